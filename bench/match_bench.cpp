@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include "app/headless_match.hpp"
+#include "board/coin.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/game_manager.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/log.hpp"
+#include "scenes/process_state.hpp"
+#include "scenes/scene_list.hpp"
+#include "setup/user_selection.hpp"
+
+namespace {
+
+/// One roll handled by the dispatcher for a human colour with pawns spread over the track: the marks it
+/// sets are cleared again each time, as a player's choice would.
+void BM_TurnFlowDiceRolled(benchmark::State& state) {
+    scenes::ResetProcessState();
+    platform::Engine engine;
+    platform::HeadlessBackend backend(engine);
+    scenes::registerAll(engine.scenes());
+    engine.loadSceneNow(scenes::Board);
+    backend.step();
+
+    ViewController& board = ViewController::Find();
+    GameManager& manager = GameManager::Find();
+    const int cells[4] = {9, 23, 40, 0};
+    for (int i = 0; i < 4; ++i) {
+        Coin& pawn = *board.RedCoins[static_cast<std::size_t>(i)]->get<Coin>();
+        pawn.CurrentTilePosition = pawn.TempCurrentTile = cells[i];
+    }
+    Coin::CurrentTurn = PawnType::Red;
+    for (auto _ : state) {
+        AppController::DiceRandomNumber = 3;
+        AppController::DiceRandomNUmber2 = 4;
+        manager.TurnFlowDiceRolled();
+        board.AnimationAndInputOff();
+    }
+    manager.CancelInvoke();
+    platform::clearDebugLog();
+}
+BENCHMARK(BM_TurnFlowDiceRolled);
+
+/// A whole match between four computer seats on the virtual clock, a new seed each time.
+void BM_HeadlessMatch(benchmark::State& state) {
+    std::uint64_t seed = 1;
+    long long frames = 0;
+    for (auto _ : state) {
+        HeadlessMatchOptions options;
+        options.seed = seed++;
+        const HeadlessMatchSummary summary = runHeadlessMatches(options);
+        frames += summary.frames;
+        benchmark::DoNotOptimize(summary.turns);
+        platform::clearDebugLog();
+    }
+    state.counters["frames/match"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

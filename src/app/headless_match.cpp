@@ -1,0 +1,162 @@
+#include "app/headless_match.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/human_tapper.hpp"
+#include "board/coin.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/game_manager.hpp"
+#include "match/match_events.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/random.hpp"
+#include "scenes/process_state.hpp"
+#include "scenes/scene_list.hpp"
+#include "setup/user_selection.hpp"
+
+namespace {
+
+// A match between computers lasts well under an hour of game time; past this it has stalled.
+constexpr double kStallSeconds = 6 * 3600;
+
+void seatMatch(const SeatList& seats) {
+    for (std::size_t i = 0; i < 4; ++i) UserSelection::SeatOf(kPlayOrder[i]) = seats[i];
+    // What the seat screen's start button does before loading the board.
+    int occupied = 0;
+    for (PlayerState s : seats) occupied += s != PlayerState::None;
+    AppController::numberOfPlayers = occupied;
+    AppController::playersLeft = 0;
+    AppController::isRedCleared = AppController::isBlueCleared = false;
+    AppController::isYellowCleared = AppController::isGreenCleared = false;
+}
+
+MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats) {
+    ViewController& board = ViewController::Find();
+    MatchEvent seatNames = MatchEvent::object();
+    MatchEvent colours = MatchEvent::object();
+    int wrap = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const PawnType colour = kPlayOrder[i];
+        const std::string name(colourName(colour));
+        seatNames[name] = std::string(seatName(seats[i]));
+        const Coin& pawn = *board.CoinsOf(colour)[0]->get<Coin>();
+        wrap = pawn.pawnMovementShiftMovement;
+        colours[name] = {{"S", pawn.StartPosition},
+                         {"L", pawn.LastIndexBeforeFinalPath},
+                         {"H", pawn.HomeStartIndex},
+                         {"F", pawn.FinalPosition}};
+    }
+    return {{"e", "match"},  {"match", match},          {"seed", seed},
+            {"seats", seatNames}, {"W", wrap},          {"colours", colours},
+            {"safe", board.SafePositions}, {"slots", GameManager::Find().blockedIndexes.size()}};
+}
+
+bool endOfMatchShown() {
+    const Coin* pawn = ViewController::Find().RedCoins[0]->get<Coin>();
+    return pawn->GameOverDialogue && pawn->GameOverDialogue->activeInHierarchy();
+}
+
+void showProgress(int done, int total) {
+    std::fprintf(stderr, "\rplaying matches: %d/%d", done, total);
+    if (done == total) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+}
+
+} // namespace
+
+HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
+    HeadlessMatchSummary summary;
+    std::ofstream eventsFile;
+    if (options.eventsPath) {
+        eventsFile.open(*options.eventsPath, std::ios::out | std::ios::trunc);
+        if (!eventsFile) throw std::runtime_error("cannot write the events file " + *options.eventsPath);
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    const bool progress = options.progress && isatty(STDERR_FILENO);
+
+    scenes::ResetProcessState();
+    platform::Engine engine;
+    platform::HeadlessBackend backend(engine);
+    scenes::registerAll(engine.scenes());
+
+    int place = 0;
+    long long matchTurns = 0;
+    MatchEvents::setListener([&](const MatchEvent& event) {
+        const std::string& kind = event["e"].get_ref<const std::string&>();
+        if (kind == "turn") ++matchTurns;
+        if (kind == "finish") {
+            const std::string& colour = event["colour"].get_ref<const std::string&>();
+            for (std::size_t i = 0; i < 4; ++i)
+                if (colourName(kPlayOrder[i]) == colour) ++summary.places[i][static_cast<std::size_t>(place)];
+            ++place;
+        }
+        if (eventsFile) eventsFile << event.dump() << '\n';
+    });
+
+    for (int k = 0; k < options.matches; ++k) {
+        const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
+        platform::random().seed(seed);
+        seatMatch(options.seats);
+        engine.loadSceneNow(scenes::Board);
+        place = 0;
+        matchTurns = 0;
+        if (eventsFile) eventsFile << matchStartEvent(k, seed, options.seats).dump() << '\n';
+
+        HumanTapper tapper;
+        const double start = engine.clock().time;
+        const long long firstFrame = engine.clock().frameCount;
+        bool finished = false;
+        while (engine.clock().time - start < kStallSeconds) {
+            tapper.Update();
+            backend.step();
+            if (AppController::IsGameOver && endOfMatchShown()) {
+                finished = true;
+                break;
+            }
+        }
+        const long long frames = engine.clock().frameCount - firstFrame;
+        // Occupied colours that did not finish this match.
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (options.seats[i] == PlayerState::None) continue;
+            const PawnType colour = kPlayOrder[i];
+            const bool done = (colour == PawnType::Red && AppController::isRedCleared) ||
+                              (colour == PawnType::Blue && AppController::isBlueCleared) ||
+                              (colour == PawnType::Yellow && AppController::isYellowCleared) ||
+                              (colour == PawnType::Green && AppController::isGreenCleared);
+            if (!done) ++summary.places[i][4];
+        }
+        MatchEvents::emit([&] {
+            return MatchEvent{{"e", "end"}, {"match", k}, {"turns", matchTurns}, {"frames", frames}};
+        });
+        ++summary.played;
+        summary.finished += finished ? 1 : 0;
+        summary.turns += matchTurns;
+        summary.frames += frames;
+        if (progress) showProgress(k + 1, options.matches);
+    }
+    MatchEvents::setListener(nullptr);
+    summary.simulatedSeconds = engine.clock().time;
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return summary;
+}
+
+void printSummary(const HeadlessMatchSummary& summary, std::ostream& out) {
+    out << "matches finished: " << summary.finished << " of " << summary.played << '\n';
+    out << "finishing order (1st 2nd 3rd 4th unfinished):\n";
+    for (std::size_t i = 0; i < 4; ++i) {
+        out << "  " << colourName(kPlayOrder[i]) << ':';
+        for (int n : summary.places[i]) out << ' ' << n;
+        out << '\n';
+    }
+    out << "turns: " << summary.turns << '\n';
+    out << "simulated time: " << static_cast<long long>(summary.simulatedSeconds) << " s (" << summary.frames
+        << " frames)\n";
+    out << "wall time: " << summary.wallSeconds << " s\n";
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "app/seat_list.hpp"
+
+struct HeadlessMatchOptions {
+    SeatList seats{PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu};
+    int matches = 1;
+    std::uint64_t seed = 1;
+    std::optional<std::string> eventsPath; // one JSON object per line for every match event
+    bool progress = false;                  // a progress line on standard error
+};
+
+/// What a run of headless matches came to.
+struct HeadlessMatchSummary {
+    int played = 0;
+    int finished = 0;                        // matches that reached the end-of-match dialog
+    std::array<std::array<int, 5>, 4> places{}; // per colour (red, blue, yellow, green): 1st..4th, unfinished
+    long long turns = 0;
+    long long frames = 0;
+    double simulatedSeconds = 0;
+    double wallSeconds = 0;
+};
+
+/// Plays matches one after another on the virtual clock, loading the board scene afresh for each.
+/// Match k is seeded with seed + k, so any single match can be replayed on its own.
+HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options);
+void printSummary(const HeadlessMatchSummary& summary, std::ostream& out);

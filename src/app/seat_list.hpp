@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "setup/player_state.hpp"
+
+/// Four seats in the order red, blue, yellow, green, as given on the command line ("cpu,user,none,cpu").
+using SeatList = std::array<PlayerState, 4>;
+
+/// Parses the list; an error text is returned for anything but four of user, cpu and none.
+std::optional<SeatList> parseSeatList(std::string_view text, std::string& error);
+std::string_view seatName(PlayerState seat);

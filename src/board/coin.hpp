@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "board/pawn_type.hpp"
+#include "platform/audio.hpp"
+#include "platform/component.hpp"
+#include "platform/routine.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/tap_target.hpp"
+#include "platform/vec.hpp"
+
+/// One pawn: its colour, cell state, track constants, die marks and blockade links.
+class Coin : public platform::Component {
+public:
+    using PawnType = ::PawnType;
+    /// The colour whose turn it is.
+    static inline PawnType CurrentTurn = PawnType::Green;
+
+    PawnType PawnColor = PawnType::Red;
+
+    // Track constants, set in the scene
+    std::int32_t pawnMovementShiftMovement = 0;
+    std::int32_t StartPosition = 0;
+    std::int32_t LastIndexBeforeFinalPath = 0;
+    std::int32_t HomeStartIndex = 0;
+    std::int32_t FinalPosition = 0;
+    platform::SceneObject* TileParent = nullptr;
+
+    // Cell and walk state
+    std::int32_t CurrentTilePosition = 0;
+    std::int32_t TempCurrentTile = 0;
+    platform::SceneObject* obj = nullptr;
+    bool CanMove = false;
+    float stepProgress = 0;
+    bool isOnFinalPath = false;
+    std::int32_t homePathRemainder = 0;
+    bool isWrapPending = false;
+    std::int32_t shiftPathDifference = 0;
+    platform::Vec3 InitialPosition{};
+
+    // Die marks
+    bool TakeInput = false;
+    bool TakeInput2 = false;
+
+    // Blockade membership
+    bool isPathBlocker = false;
+    std::int32_t blockedPathIndex = 0;
+    platform::SceneObject* otherPathBlocker = nullptr;
+
+    // Effects, announcements and sound, set in the scene
+    platform::SceneObject* FireWorks = nullptr;
+    platform::SceneObject* RedWins = nullptr;
+    platform::SceneObject* BlueWins = nullptr;
+    platform::SceneObject* YellowWins = nullptr;
+    platform::SceneObject* GreenWins = nullptr;
+    platform::SceneObject* GameOverDialogue = nullptr;
+    platform::AudioSource* pawnAudio = nullptr;
+    std::string coinMoveSound;
+
+    // Cells and tiles
+    void FindCurrentTile();
+    void AdvanceToNextTile();
+    void PlaceOnStartCell();
+
+    // Walking
+    void Movement(int steps);
+    void Movement2temps(int steps);
+    platform::Routine SplitMoveRoutine();
+
+    // Entry and choice
+    void CoinClick();
+    void SelfBlink();
+    void DiceInput1();
+    void DiceInput2();
+    void NewPawnSpawned();
+
+    // Homecoming, capture and blockades
+    void ReachedHome();
+    void ResetToHome();
+    void ResetFireWork();
+    void RemoveBlocker();
+
+    /// The pawn's slot, 0 to 3, in its colour's registry array.
+    int PawnIndex() const;
+    /// Shows or hides the pawn's die chooser, its first child.
+    void ShowChooser(bool shown);
+    /// Switches the pawn's highlight (blink) animation on or off.
+    void SetHighlight(bool on);
+
+    bool answer(std::string_view name) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void HandleTap();
+    void WalkStep();
+    void EndLeg();
+    /// Applies die 1 or die 2 to this pawn: what the two chooser controls run.
+    void DiceInput(int die);
+    /// Sets up a walk of `steps` cells from the pawn's cell, without taking the first step; false when
+    /// the move would pass the goal.
+    bool PlanWalk(int steps);
+    /// Reports to the match events that a walk or an entry has ended.
+    void EmitStop() const;
+
+    platform::TapTarget* tapTarget_ = nullptr;
+};

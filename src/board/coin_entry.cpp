@@ -1,0 +1,102 @@
+#include "board/coin.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/game_manager.hpp"
+#include "match/match_events.hpp"
+#include "platform/animator.hpp"
+#include "platform/messages.hpp"
+#include "shell/utility.hpp"
+
+bool Coin::answer(std::string_view name) {
+    static constexpr platform::Message<Coin> table[] = {
+        {"CoinClick", &Coin::CoinClick},
+        {"ResetFireWork", &Coin::ResetFireWork},
+        {"RemoveBlocker", &Coin::RemoveBlocker},
+    };
+    return platform::answerFrom(*this, table, name);
+}
+
+void Coin::Update() {
+    // Taps first, so a pawn moved by a tap takes its first walking frame in the same frame.
+    HandleTap();
+    WalkStep();
+}
+
+void Coin::HandleTap() {
+    if (!tapTarget_) tapTarget_ = gameObject().get<platform::TapTarget>();
+    if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    ViewController& registry = ViewController::Find();
+    if (CurrentTilePosition >= 1) {
+        if (!TakeInput && !TakeInput2) return;
+        // The marks stay, so another marked pawn can still be chosen instead.
+        registry.AnimationStoper();
+        ShowChooser(true);
+        return;
+    }
+    const bool canEnter = (TakeInput && AppController::DiceRandomNumber >= 1) || (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
+    if (!canEnter) return;
+    registry.AnimationAndInputOff();
+    RemoveBlocker();
+    NewPawnSpawned();
+}
+
+void Coin::CoinClick() { SelfBlink(); }
+
+void Coin::SelfBlink() { SetHighlight(true); }
+
+void Coin::SetHighlight(bool on) { gameObject().get<platform::Animator>()->setEnabled(on); }
+
+void Coin::ShowChooser(bool shown) { gameObject().child(0).SetActive(shown); }
+
+int Coin::PawnIndex() const {
+    const auto& pawns = ViewController::Find().CoinsOf(PawnColor);
+    for (int i = 0; i < static_cast<int>(pawns.size()); ++i)
+        if (pawns[static_cast<std::size_t>(i)] == &gameObject()) return i;
+    return -1;
+}
+
+void Coin::DiceInput1() { DiceInput(1); }
+void Coin::DiceInput2() { DiceInput(2); }
+
+void Coin::DiceInput(int die) {
+    const bool marked = die == 1 ? TakeInput : TakeInput2;
+    int& value = die == 1 ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2;
+    if (marked && value >= 1) {
+        ViewController::Find().AnimationAndInputOff();
+        RemoveBlocker();
+        if (CurrentTilePosition <= 0) {
+            NewPawnSpawned();
+        } else {
+            MatchEvents::emit([&] {
+                return MatchEvent{{"e", "choose"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"die", die}, {"value", value}};
+            });
+            Movement(value);
+            value = 0; // used up even when the move was refused
+        }
+    }
+    ShowChooser(false);
+}
+
+void Coin::NewPawnSpawned() {
+    int& die1 = AppController::DiceRandomNumber;
+    int& die2 = AppController::DiceRandomNUmber2;
+    ViewController& registry = ViewController::Find();
+    if (die1 == 5) {
+        PlaceOnStartCell();
+        registry.CheckPawnsAtSamePos(gameObject());
+        die1 = 0;
+    } else if (die2 == 5) {
+        PlaceOnStartCell();
+        die2 = 0;
+        registry.CheckPawnsAtSamePos(gameObject());
+    } else if (die1 + die2 == 5) {
+        die1 = die2 = 0;
+        PlaceOnStartCell();
+        registry.CheckPawnsAtSamePos(gameObject());
+    } else {
+        return;
+    }
+    MatchEvents::emit([&] { return MatchEvent{{"e", "enter"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}}; });
+    EmitStop();
+    GameManager::Find().AfterMovementTurnCheck(gameObject());
+}

@@ -1,0 +1,68 @@
+#include "board/coin.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/match_events.hpp"
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "setup/user_selection.hpp"
+
+namespace {
+
+bool& clearedFlag(PawnType colour) {
+    switch (colour) {
+    case PawnType::Red: return AppController::isRedCleared;
+    case PawnType::Blue: return AppController::isBlueCleared;
+    case PawnType::Yellow: return AppController::isYellowCleared;
+    case PawnType::Green: break;
+    }
+    return AppController::isGreenCleared;
+}
+
+/// True when no colour but `finished` is a human seat still playing.
+bool noOtherHumanPlaying(PawnType finished) {
+    for (PawnType colour : kPlayOrder)
+        if (colour != finished && !clearedFlag(colour) && UserSelection::SeatOf(colour) == PlayerState::User) return false;
+    return true;
+}
+
+platform::SceneObject& announcementOf(const Coin& pawn, PawnType colour) {
+    switch (colour) {
+    case PawnType::Red: return *pawn.RedWins;
+    case PawnType::Blue: return *pawn.BlueWins;
+    case PawnType::Yellow: return *pawn.YellowWins;
+    case PawnType::Green: break;
+    }
+    return *pawn.GreenWins;
+}
+
+} // namespace
+
+void Coin::ReachedHome() {
+    if (CurrentTilePosition != FinalPosition) return;
+    platform::logDebug("Reached Home");
+    FireWorks->SetActive(true);
+    Invoke("ResetFireWork", 1.5);
+    AppController::isReachedHome = true;
+
+    const auto& pawns = ViewController::Find().CoinsOf(PawnColor);
+    int home = 0;
+    for (int i = 0; i < AppController::NumOfCoins; ++i)
+        if (pawns[static_cast<std::size_t>(i)]->get<Coin>()->CurrentTilePosition == FinalPosition) ++home;
+
+    if (home < AppController::NumOfCoins) {
+        platform::engine().SendMessage(platform::Camera::main()->gameObject(), "DB");
+    } else {
+        clearedFlag(PawnColor) = true;
+        ++AppController::playersLeft;
+        MatchEvents::emit([&] { return MatchEvent{{"e", "finish"}, {"colour", colourName(PawnColor)}}; });
+        if (AppController::numberOfPlayers - AppController::playersLeft <= 1 || noOtherHumanPlaying(PawnColor)) {
+            GameOverDialogue->SetActive(true);
+            AppController::IsGameOver = true;
+            MatchEvents::emit([] { return MatchEvent{{"e", "over"}}; });
+        } else {
+            announcementOf(*this, PawnColor).SetActive(true);
+        }
+    }
+    gameObject().get<platform::TapTarget>()->setEnabled(false);
+}

@@ -1,0 +1,113 @@
+#include <string>
+
+#include "board/coin.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/game_manager.hpp"
+#include "match/match_events.hpp"
+#include "platform/log.hpp"
+
+namespace {
+
+// Share of the distance still left that one sliding frame covers grows by this much a frame: nine
+// sliding frames and one landing frame make a step of ten frames.
+constexpr float kStepGrowth = 0.12f;
+
+} // namespace
+
+bool Coin::PlanWalk(int steps) {
+    const bool beforeHomeTurn = CurrentTilePosition <= LastIndexBeforeFinalPath || isOnFinalPath;
+    const int target = CurrentTilePosition + steps;
+    if (target > FinalPosition) return false;
+    CurrentTilePosition = target;
+    if (beforeHomeTurn) {
+        if (target > LastIndexBeforeFinalPath && !isOnFinalPath) {
+            // The first leg ends at the home turn; the leg end sets up the walk up the home column.
+            CurrentTilePosition = LastIndexBeforeFinalPath;
+            homePathRemainder = target - LastIndexBeforeFinalPath;
+            isOnFinalPath = true;
+        }
+    } else if (target > pawnMovementShiftMovement) {
+        // The first leg ends at the end of the track; the leg end continues from cell 1.
+        CurrentTilePosition = pawnMovementShiftMovement;
+        shiftPathDifference = target - pawnMovementShiftMovement;
+        isWrapPending = true;
+    }
+    CanMove = true;
+    return true;
+}
+
+void Coin::Movement(int steps) {
+    const bool pastHomeTurn = CurrentTilePosition > LastIndexBeforeFinalPath && !isOnFinalPath;
+    if (pastHomeTurn && CurrentTilePosition + steps > FinalPosition - 3) {
+        // A long move near the end of the track goes as two halves of 10 cells, one second apart.
+        Movement2temps(10);
+        StartCoroutine(SplitMoveRoutine());
+        AdvanceToNextTile();
+        return;
+    }
+    if (PlanWalk(steps)) AdvanceToNextTile();
+}
+
+void Coin::Movement2temps(int steps) {
+    platform::logDebug(std::to_string(steps));
+    PlanWalk(steps);
+}
+
+platform::Routine Coin::SplitMoveRoutine() {
+    co_await platform::waitSeconds(1);
+    Movement2temps(10);
+}
+
+void Coin::WalkStep() {
+    if (!CanMove || AppController::_isDialogue) return;
+    if (TempCurrentTile > CurrentTilePosition) {
+        EndLeg();
+        return;
+    }
+    platform::SceneObject& pawn = gameObject();
+    const platform::Vec3 tile = obj->position();
+    if (stepProgress < 1) {
+        const platform::Vec3 at = pawn.position();
+        pawn.setPosition({at.x + (tile.x - at.x) * stepProgress, at.y + (tile.y - at.y) * stepProgress, at.z});
+        stepProgress += kStepGrowth;
+        return;
+    }
+    pawnAudio->PlayOneShot(coinMoveSound);
+    pawn.setPosition(tile);
+    AdvanceToNextTile();
+    stepProgress = 0;
+}
+
+void Coin::EndLeg() {
+    CanMove = false;
+    TempCurrentTile = CurrentTilePosition;
+    FindCurrentTile();
+    ViewController::Find().CheckPawnsAtSamePos(gameObject());
+    if (homePathRemainder > 0) {
+        platform::logDebug("I am here");
+        TempCurrentTile = HomeStartIndex - 1;
+        CurrentTilePosition = HomeStartIndex - 1 + homePathRemainder;
+        homePathRemainder = 0;
+        AdvanceToNextTile();
+        CanMove = true;
+        return;
+    }
+    if (isWrapPending) {
+        isWrapPending = false;
+        TempCurrentTile = 0;
+        CurrentTilePosition = shiftPathDifference;
+        AdvanceToNextTile();
+        CanMove = true;
+        return;
+    }
+    EmitStop();
+    ReachedHome();
+    GameManager::Find().AfterMovementTurnCheck(gameObject());
+}
+
+void Coin::EmitStop() const {
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "stop"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"cell", CurrentTilePosition}};
+    });
+}

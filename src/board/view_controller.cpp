@@ -1,0 +1,39 @@
+#include "board/view_controller.hpp"
+
+#include <algorithm>
+
+#include "match/app_controller.hpp"
+#include "platform/engine.hpp"
+#include "platform/tap_target.hpp"
+#include "setup/user_selection.hpp"
+
+ViewController& ViewController::Find() { return *platform::engine().Find("ViewController")->get<ViewController>(); }
+
+ViewController::Pawns& ViewController::CoinsOf(PawnType colour) {
+    switch (colour) {
+    case PawnType::Red: return RedCoins;
+    case PawnType::Yellow: return YellowCoins;
+    case PawnType::Blue: return BlueCoins;
+    case PawnType::Green: break;
+    }
+    return GreenCoins;
+}
+
+bool ViewController::IsSafe(int cell) const {
+    return std::find(SafePositions.begin(), SafePositions.end(), cell) != SafePositions.end();
+}
+
+void ViewController::Start() {
+    // Every match is played with four pawns per colour, whatever the setup screens chose.
+    AppController::NumOfCoins = 4;
+    for (PawnType colour : kPlayOrder) {
+        const PlayerState seat = UserSelection::SeatOf(colour);
+        for (platform::SceneObject* pawn : CoinsOf(colour)) {
+            if (seat == PlayerState::Cpu)
+                if (auto* target = pawn->get<platform::TapTarget>()) target->setEnabled(false);
+            if (seat != PlayerState::None) pawn->SetActive(true);
+        }
+    }
+    if (!AppController::ShowSafeCell)
+        for (platform::SceneObject* marker : safeCells) marker->SetActive(false);
+}

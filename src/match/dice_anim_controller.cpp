@@ -1,0 +1,107 @@
+#include "match/dice_anim_controller.hpp"
+
+#include "board/coin.hpp"
+#include "match/app_controller.hpp"
+#include "match/match_events.hpp"
+#include "platform/audio.hpp"
+#include "platform/engine.hpp"
+#include "platform/messages.hpp"
+#include "platform/random.hpp"
+#include "platform/tap_target.hpp"
+#include "shell/utility.hpp"
+
+namespace {
+
+// Children of a dice object: 0 and 1 show the two faces of a result, 2 and 3 the rolling look.
+void drawChild(const platform::SceneObject& dice, std::size_t index, bool drawn) {
+    if (auto* renderer = dice.child(index).get<platform::SpriteRenderer>()) renderer->setEnabled(drawn);
+}
+
+void showRolling(const platform::SceneObject& dice, bool rolling) {
+    drawChild(dice, 0, !rolling);
+    drawChild(dice, 1, !rolling);
+    drawChild(dice, 2, rolling);
+    drawChild(dice, 3, rolling);
+}
+
+void setChildSprite(const platform::SceneObject& dice, std::size_t index, const platform::Sprite& sprite) {
+    if (auto* renderer = dice.child(index).get<platform::SpriteRenderer>()) renderer->sprite = sprite;
+}
+
+// The glow's size at rest, which a tap puts back while its pulse stops.
+constexpr platform::Vec3 kGlowRestScale{0.824153f, 0.4726686f, 0};
+
+} // namespace
+
+bool DiceAnimController::answer(std::string_view name) {
+    static constexpr platform::Message<DiceAnimController> table[] = {
+        {"HandleChilds", &DiceAnimController::HandleChilds},
+        {"RollDiceRed", &DiceAnimController::RollDiceRed},
+        {"RollDiceBlue", &DiceAnimController::RollDiceBlue},
+        {"RollDiceYellow", &DiceAnimController::RollDiceYellow},
+        {"RollDiceGreen", &DiceAnimController::RollDiceGreen},
+        {"CallManager", &DiceAnimController::CallManager},
+    };
+    return platform::answerFrom(*this, table, name);
+}
+
+void DiceAnimController::Awake() {
+    if (auto* audio = gameObject().get<platform::AudioSource>(); audio && !AppController::isMusic) audio->mute = true;
+}
+
+void DiceAnimController::OnEnable() {
+    if (DiceGlowAnimator) DiceGlowAnimator->setEnabled(true);
+    if (auto* renderer = gameObject().get<platform::SpriteRenderer>())
+        renderer->sprite = diceImg.at(static_cast<std::size_t>(firstFaceIndex));
+}
+
+void DiceAnimController::OnDisable() {
+    if (DiceGlowAnimator) DiceGlowAnimator->setEnabled(false);
+    hasClicked = false;
+}
+
+void DiceAnimController::Update() {
+    if (AppController::isDiceReadyToRoll && DiceGlowAnimator) DiceGlowAnimator->setEnabled(true);
+    const platform::SceneObject& dice = gameObject();
+    if (hasClicked) {
+        setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));
+        setChildSprite(dice, 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
+    }
+    if (!Utility::isClicked_2D(dice.get<platform::TapTarget>()) || !AppController::isDiceReadyToRoll ||
+        AppController::_isDialogue)
+        return;
+    if (DiceGlowAnimator) {
+        DiceGlowAnimator->gameObject().setLocalScale(kGlowRestScale);
+        if (!AppController::sameDiceNumbers) DiceGlowAnimator->setEnabled(false);
+    }
+    showRolling(dice, true);
+    AppController::isDiceReadyToRoll = false;
+    hasClicked = false;
+    if (auto* animator = dice.get<platform::Animator>()) animator->SetTrigger("new");
+}
+
+void DiceAnimController::HandleChilds() { showRolling(gameObject(), true); }
+
+void DiceAnimController::DiceInputClickEvent() { AppController::isDiceReadyToRoll = true; }
+
+void DiceAnimController::Roll() {
+    const platform::SceneObject& dice = gameObject();
+    if (auto* audio = dice.get<platform::AudioSource>()) audio->Play();
+    const int faces = static_cast<int>(diceImg.size());
+    firstFaceIndex = platform::random().range(0, faces, "dice");
+    secondFaceIndex = platform::random().range(0, faces, "dice");
+    AppController::DiceRandomNumber = firstFaceIndex + 1;
+    AppController::DiceRandomNUmber2 = secondFaceIndex + 1;
+    MatchEvents::emit([] {
+        return MatchEvent{{"e", "roll"}, {"colour", colourName(Coin::CurrentTurn)}, {"d1", AppController::DiceRandomNumber}, {"d2", AppController::DiceRandomNUmber2}};
+    });
+    showRolling(dice, false);
+    setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));
+    setChildSprite(dice, 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
+    hasClicked = true;
+    Invoke("CallManager", 0.5);
+}
+
+void DiceAnimController::CallManager() {
+    platform::engine().SendMessage(*platform::engine().Find("GameManager"), "TurnFlowDiceRolled");
+}

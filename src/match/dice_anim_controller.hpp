@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/animator.hpp"
+#include "platform/component.hpp"
+#include "platform/sprite_renderer.hpp"
+
+/// The pair of dice of one colour: takes a human's tap, plays the roll, draws and shows the values and
+/// hands the roll to the match half a second later.
+class DiceAnimController : public platform::Component {
+public:
+    platform::Animator* DiceGlowAnimator = nullptr;
+    std::vector<platform::Sprite> diceImg;
+    int firstFaceIndex = 0;
+    int secondFaceIndex = 0;
+    bool hasClicked = false;
+
+    void HandleChilds();
+    void RollDiceRed() { Roll(); }
+    void RollDiceBlue() { Roll(); }
+    void RollDiceYellow() { Roll(); }
+    void RollDiceGreen() { Roll(); }
+    void DiceInputClickEvent();
+    void CallManager();
+
+    bool answer(std::string_view name) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Roll();
+};

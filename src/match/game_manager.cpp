@@ -1,0 +1,42 @@
+#include "match/game_manager.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/messages.hpp"
+
+GameManager& GameManager::Find() { return *platform::engine().Find("GameManager")->get<GameManager>(); }
+
+bool GameManager::answer(std::string_view name) {
+    static constexpr platform::Message<GameManager> table[] = {
+        {"TurnFlowDiceRolled", &GameManager::TurnFlowDiceRolled},
+        {"TurnUpdate", &GameManager::TurnUpdate},
+    };
+    return platform::answerFrom(*this, table, name);
+}
+
+platform::SceneObject* GameManager::DiceOf(PawnType colour) const {
+    switch (colour) {
+    case PawnType::Red: return DiceRed;
+    case PawnType::Blue: return DiceBlue;
+    case PawnType::Yellow: return DiceYellow;
+    case PawnType::Green: break;
+    }
+    return DiceGreen;
+}
+
+platform::SceneObject* GameManager::GlowOf(PawnType colour) const {
+    switch (colour) {
+    case PawnType::Red: return RedGlow;
+    case PawnType::Blue: return BlueGlow;
+    case PawnType::Yellow: return YellowGlow;
+    case PawnType::Green: break;
+    }
+    return GreenGlow;
+}
+
+void GameManager::LoadScene(int scene) { StartCoroutine(LoadSceneRoutine(scene)); }
+
+platform::Routine GameManager::LoadSceneRoutine(int scene) {
+    if (scene < 0) co_return;
+    loadOperation = platform::engine().LoadSceneAsync(scene);
+    while (!loadOperation->isDone) co_await platform::nextFrame();
+}

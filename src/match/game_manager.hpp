@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "board/pawn_type.hpp"
+#include "platform/component.hpp"
+#include "platform/routine.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/scenes.hpp"
+
+/// On the object "GameManager" of every scene: loads scenes, and in the board scene runs the match:
+/// the turn cycle, the roll dispatch, the after-move check and the computer player.
+class GameManager : public platform::Component {
+public:
+    using Pawns = std::array<platform::SceneObject*, 4>;
+
+    platform::SceneObject* DiceRed = nullptr;
+    platform::SceneObject* DiceYellow = nullptr;
+    platform::SceneObject* DiceBlue = nullptr;
+    platform::SceneObject* DiceGreen = nullptr;
+    platform::SceneObject* RedGlow = nullptr;
+    platform::SceneObject* YellowGlow = nullptr;
+    platform::SceneObject* GreenGlow = nullptr;
+    platform::SceneObject* BlueGlow = nullptr;
+    /// The end-of-match dialog; the turn cycle shows it when no colour is left to take the turn.
+    platform::SceneObject* GameOverDialogue = nullptr;
+    Pawns currentPawns{};
+    bool isGamePlay = false;
+    int yellowHumanTurns = 0;
+    int blueHumanTurns = 0;
+    int greenHumanTurns = 0;
+    int redHumanTurns = 0;
+    std::vector<int> blockedIndexes;
+    std::shared_ptr<platform::LoadOperation> loadOperation;
+
+    /// The match controller of the loaded scene, looked up by name.
+    static GameManager& Find();
+
+    // Turn cycle
+    void GameManagerStartGame();
+    void TurnInitialise();
+    void TurnUpdate();
+
+    // Roll dispatch
+    void TurnFlowDiceRolled();
+    bool FindBlockage(int cell, int wrapPoint, int cells) const;
+
+    // After a move
+    void AfterMovementTurnCheck(platform::SceneObject& pawn);
+
+    // Computer player
+    void CreateAi(Pawns& pawns);
+
+    // Scene loading
+    void LoadScene(int scene);
+    platform::Routine LoadSceneRoutine(int scene);
+
+    platform::SceneObject* DiceOf(PawnType colour) const;
+    platform::SceneObject* GlowOf(PawnType colour) const;
+
+    bool answer(std::string_view name) override;
+
+protected:
+    void Start() override;
+};

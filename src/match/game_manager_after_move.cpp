@@ -1,0 +1,83 @@
+#include <array>
+#include <string>
+
+#include "board/coin.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/game_manager.hpp"
+#include "match/match_events.hpp"
+#include "platform/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "setup/user_selection.hpp"
+
+namespace {
+
+constexpr int kCaptureBonus = 20;
+constexpr int kHomeBonus = 10;
+constexpr double kNextStepDelay = 0.3;
+
+/// The colours whose pawns a move of `mover` can capture, in the order they are checked.
+std::array<PawnType, 3> capturedColours(PawnType mover) {
+    switch (mover) {
+    case PawnType::Red: return {PawnType::Yellow, PawnType::Blue, PawnType::Green};
+    case PawnType::Blue: return {PawnType::Red, PawnType::Yellow, PawnType::Green};
+    case PawnType::Yellow: return {PawnType::Red, PawnType::Blue, PawnType::Green};
+    case PawnType::Green: break;
+    }
+    return {PawnType::Red, PawnType::Blue, PawnType::Yellow};
+}
+
+/// Puts `bonus` into the first used die; the debug lines say which die was checked.
+void grantBonus(int bonus, bool logDie) {
+    int& die1 = AppController::DiceRandomNumber;
+    int& die2 = AppController::DiceRandomNUmber2;
+    int* slot = nullptr;
+    if (die1 == 0) {
+        if (logDie) platform::logDebug("Dice RandOm Number 1 Check");
+        slot = &die1;
+    } else if (die2 == 0) {
+        if (logDie) platform::logDebug("Dice RandOm Number 2 Check");
+        slot = &die2;
+    }
+    if (!slot) return;
+    *slot = bonus;
+    MatchEvents::emit([&] { return MatchEvent{{"e", "bonus"}, {"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}}; });
+}
+
+} // namespace
+
+void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
+    const PawnType turn = Coin::CurrentTurn;
+    ViewController& registry = ViewController::Find();
+    registry.BlockCheck(turn, pawn);
+    for (PawnType colour : capturedColours(turn)) registry.CaptureValues(colour, pawn);
+
+    const int die1 = AppController::DiceRandomNumber;
+    const int die2 = AppController::DiceRandomNUmber2;
+    if (AppController::isCoinKilled) {
+        platform::logDebug("HasKilledCoin");
+        AppController::isCoinKilled = false;
+        grantBonus(kCaptureBonus, true);
+        Invoke("TurnFlowDiceRolled", kNextStepDelay);
+    } else if (AppController::isReachedHome) {
+        AppController::isReachedHome = false;
+        grantBonus(kHomeBonus, false);
+        Invoke("TurnFlowDiceRolled", kNextStepDelay);
+    } else if ((die1 == 0 && die2 >= 1) || (die2 == 0 && die1 >= 1)) {
+        Invoke("TurnFlowDiceRolled", kNextStepDelay);
+    } else if (!AppController::sameDiceNumbers) {
+        Invoke("TurnUpdate", kNextStepDelay);
+    } else {
+        // Doubles: the same colour rolls again at once.
+        AppController::sameDiceNumbers = false;
+        MatchEvents::emit([&] { return MatchEvent{{"e", "again"}, {"colour", colourName(turn)}}; });
+        if (UserSelection::SeatOf(turn) == PlayerState::Cpu) {
+            platform::SceneObject& dice = *platform::engine().Find("Dice" + std::string(colourName(turn)));
+            platform::engine().SendMessage(dice, "HandleChilds");
+            dice.get<platform::Animator>()->SetTrigger("new");
+        } else {
+            AppController::isDiceReadyToRoll = true;
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "board/coin.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/game_manager.hpp"
+#include "match/match_events.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+
+namespace {
+
+int& dieValue(int die) { return die == 1 ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2; }
+
+/// The cell a pawn would land on with `cells`, wrapped once at the end of the track. The home column
+/// is not considered: the same sum is used for a pawn that would turn in, or already has.
+int landingCell(const Coin& pawn, int cells) {
+    int cell = pawn.CurrentTilePosition + cells;
+    if (cell > pawn.pawnMovementShiftMovement) cell -= pawn.pawnMovementShiftMovement;
+    return cell;
+}
+
+bool opponentOn(ViewController& registry, PawnType own, int cell) {
+    for (PawnType colour : kPlayOrder)
+        if (colour != own && registry.OccupiedAi(colour, cell)) return true;
+    return false;
+}
+
+/// Dissolves the pawn's blockade, uses up the die and starts the walk. `lineBeforeWalk`, when given, is
+/// logged between taking the die's value and the walk.
+void playDie(Coin& pawn, int die, std::string_view lineBeforeWalk = {}) {
+    platform::engine().SendMessage(pawn.gameObject(), "RemoveBlocker");
+    int& slot = dieValue(die);
+    const int value = slot;
+    if (!lineBeforeWalk.empty()) platform::logDebug(lineBeforeWalk);
+    slot = 0;
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "choose"}, {"colour", colourName(pawn.PawnColor)}, {"pawn", pawn.PawnIndex()}, {"die", die}, {"value", value}};
+    });
+    pawn.Movement(value);
+}
+
+} // namespace
+
+void GameManager::CreateAi(Pawns& pawns) {
+    ViewController& registry = ViewController::Find();
+    std::array<Coin*, 4> candidates{};
+    std::size_t count = 0;
+    for (platform::SceneObject* object : pawns) {
+        Coin* pawn = object->get<Coin>();
+        if (pawn->TakeInput || pawn->TakeInput2) candidates[count++] = pawn;
+    }
+
+    // First choice: a capture, by the first candidate that has one, die 1 before die 2.
+    for (std::size_t i = 0; i < count; ++i) {
+        Coin& pawn = *candidates[i];
+        if (pawn.CurrentTilePosition < 1 || pawn.CurrentTilePosition >= pawn.FinalPosition) continue;
+        const PawnType own = Coin::CurrentTurn;
+        const bool hit1 = pawn.TakeInput && opponentOn(registry, own, landingCell(pawn, AppController::DiceRandomNumber));
+        const bool hit2 = pawn.TakeInput2 && opponentOn(registry, own, landingCell(pawn, AppController::DiceRandomNUmber2));
+        if (!hit1 && !hit2) continue;
+        playDie(pawn, hit1 ? 1 : 2);
+        platform::logDebug("break Killed PLayer" + std::to_string(i));
+        registry.AnimationAndInputOff();
+        return;
+    }
+
+    // Second choice: a move that ends exactly on the goal, whatever the marks say.
+    for (std::size_t i = 0; i < count; ++i) {
+        Coin& pawn = *candidates[i];
+        if (pawn.CurrentTilePosition + AppController::DiceRandomNumber == pawn.FinalPosition) {
+            playDie(pawn, 1);
+            platform::logDebug("Coming Home");
+            registry.AnimationAndInputOff();
+            return;
+        }
+        if (pawn.CurrentTilePosition + AppController::DiceRandomNUmber2 == pawn.FinalPosition) {
+            playDie(pawn, 2, "Coming Home2");
+            registry.AnimationAndInputOff();
+            return;
+        }
+    }
+
+    // Otherwise a random candidate, with a random die when it may use either.
+    Coin& pawn = *candidates[static_cast<std::size_t>(platform::random().range(0, static_cast<int>(count), "cpu"))];
+    const bool mark1 = pawn.TakeInput;
+    const bool mark2 = pawn.TakeInput2;
+    registry.AnimationAndInputOff();
+    if (pawn.CurrentTilePosition < 1) {
+        platform::engine().SendMessage(pawn.gameObject(), "RemoveBlocker");
+        pawn.NewPawnSpawned();
+        return;
+    }
+    const int die = mark1 && mark2 ? 1 + platform::random().range(0, 2, "cpu") : (mark1 ? 1 : 2);
+    playDie(pawn, die);
+}

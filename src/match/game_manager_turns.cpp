@@ -1,0 +1,124 @@
+#include "board/coin.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/dice_anim_controller.hpp"
+#include "match/game_manager.hpp"
+#include "match/match_events.hpp"
+#include "platform/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/tap_target.hpp"
+#include "setup/user_selection.hpp"
+#include "shell/ads_controller.hpp"
+
+namespace {
+
+/// Red, Blue, Yellow, Green and round again.
+PawnType nextInPlayOrder(PawnType colour) {
+    switch (colour) {
+    case PawnType::Green: return PawnType::Red;
+    case PawnType::Red: return PawnType::Blue;
+    case PawnType::Blue: return PawnType::Yellow;
+    case PawnType::Yellow: break;
+    }
+    return PawnType::Green;
+}
+
+int& humanTurnsOf(GameManager& manager, PawnType colour) {
+    switch (colour) {
+    case PawnType::Red: return manager.redHumanTurns;
+    case PawnType::Blue: return manager.blueHumanTurns;
+    case PawnType::Yellow: return manager.yellowHumanTurns;
+    case PawnType::Green: break;
+    }
+    return manager.greenHumanTurns;
+}
+
+/// Some pawn of the colour, among those in play, has not reached its goal.
+bool hasPawnsOut(PawnType colour) {
+    const ViewController::Pawns& pawns = ViewController::Find().CoinsOf(colour);
+    for (int i = 0; i < AppController::NumOfCoins && i < static_cast<int>(pawns.size()); ++i) {
+        const Coin* coin = pawns[static_cast<std::size_t>(i)]->get<Coin>();
+        if (coin->CurrentTilePosition < coin->FinalPosition) return true;
+    }
+    return false;
+}
+
+constexpr std::string_view diceNameOf(PawnType colour) {
+    switch (colour) {
+    case PawnType::Red: return "DiceRed";
+    case PawnType::Blue: return "DiceBlue";
+    case PawnType::Yellow: return "DiceYellow";
+    case PawnType::Green: break;
+    }
+    return "DiceGreen";
+}
+
+} // namespace
+
+void GameManager::Start() {
+    if (!isGamePlay) return;
+    currentPawns = {};
+    AppController::MustKillAnOpponent = false;
+    GameManagerStartGame();
+}
+
+void GameManager::GameManagerStartGame() {
+    AppController::IsGameOver = false;
+    TurnInitialise();
+    AppController::isDiceReadyToRoll = true;
+}
+
+void GameManager::TurnInitialise() {
+    for (PawnType colour : {PawnType::Red, PawnType::Green, PawnType::Yellow, PawnType::Blue}) {
+        if (UserSelection::SeatOf(colour) == PlayerState::User) continue;
+        if (auto* target = DiceOf(colour)->get<platform::TapTarget>()) target->setEnabled(false);
+    }
+    Coin::CurrentTurn = PawnType::Red;
+    const PlayerState red = UserSelection::RedPlayerState;
+    if (red == PlayerState::None) {
+        AppController::isDiceReadyToRoll = false;
+        TurnUpdate();
+        return;
+    }
+    MatchEvents::emit([] { return MatchEvent{{"e", "turn"}, {"colour", colourName(Coin::CurrentTurn)}}; });
+    platform::SceneObject* dice = platform::engine().Find(diceNameOf(PawnType::Red));
+    if (red == PlayerState::Cpu) dice->get<platform::Animator>()->SetTrigger("new");
+    else dice->get<DiceAnimController>()->DiceInputClickEvent();
+}
+
+void GameManager::TurnUpdate() {
+    if (AppController::IsGameOver) return;
+    // One round of the four seats at most: a colour that can play is found within it, or none is left.
+    for (std::size_t pass = 0; pass < kPlayOrder.size(); ++pass) {
+        AppController::sameDiceNumbers = false;
+        AppController::isDiceReadyToRoll = true;
+        for (PawnType colour : {PawnType::Green, PawnType::Blue, PawnType::Red, PawnType::Yellow})
+            DiceOf(colour)->SetActive(false);
+        Coin::CurrentTurn = nextInPlayOrder(Coin::CurrentTurn);
+        const PawnType turn = Coin::CurrentTurn;
+        const PlayerState seat = UserSelection::SeatOf(turn);
+        if (seat == PlayerState::None || !hasPawnsOut(turn)) continue;
+        MatchEvents::emit([] { return MatchEvent{{"e", "turn"}, {"colour", colourName(Coin::CurrentTurn)}}; });
+
+        for (PawnType colour : kPlayOrder) GlowOf(colour)->SetActive(colour == turn);
+        DiceOf(turn)->SetActive(true);
+        platform::SceneObject* dice = platform::engine().Find(diceNameOf(turn));
+        if (seat != PlayerState::User) {
+            platform::engine().SendMessage(*dice, "HandleChilds");
+            dice->get<platform::Animator>()->SetTrigger("new");
+            return;
+        }
+        dice->get<DiceAnimController>()->DiceInputClickEvent();
+        int& turns = humanTurnsOf(*this, turn);
+        if (++turns == 10) {
+            turns = 0;
+            AdsController::ShowInterstitialAdsStatic();
+        }
+        return;
+    }
+    // Every seat is empty or finished while the match still runs: end it as a finished match ends.
+    platform::logDebug("TurnUpdate: no colour can take the turn, the match is over");
+    AppController::IsGameOver = true;
+    if (GameOverDialogue) GameOverDialogue->SetActive(true);
+}

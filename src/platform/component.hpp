@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class SceneObject;
+class Engine;
+struct Routine;
+
+/// A behaviour attached to a scene object. The engine calls the hooks; a component answers named
+/// messages and delayed named calls through `answer`, which each class implements with one table
+/// (see messages.hpp).
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& gameObject() const { return *object_; }
+    /// The class name without namespace, as listed in scene dumps.
+    std::string className() const;
+
+    /// The component's own switch; hooks and the per-frame step run only while it is on and its object
+    /// is active in the hierarchy.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Runs the named method when this class answers `name`; returns whether it did.
+    virtual bool answer(std::string_view name);
+
+    /// Delayed named call on this component.
+    void Invoke(std::string_view name, double seconds);
+    void CancelInvoke(std::string_view name = {});
+    /// Starts a routine owned by this component; it runs until its first wait at once.
+    void StartCoroutine(Routine routine);
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnGUI() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    SceneObject* object_ = nullptr;
+    std::uint64_t id_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false; // OnEnable has run without a matching OnDisable
+    bool destroyed_ = false;
+};
+
+} // namespace platform

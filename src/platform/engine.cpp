@@ -1,0 +1,409 @@
+#include "platform/engine.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/animator.hpp"
+#include "platform/gui.hpp"
+#include "platform/log.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/tap_target.hpp"
+#include "platform/ui.hpp"
+
+namespace platform {
+namespace {
+
+Engine* currentEngine = nullptr;
+constexpr double kDueSlack = 1e-6; // app time accumulates 1/60 steps; a due time may sit a hair above it
+
+} // namespace
+
+Engine& engine() { return *currentEngine; }
+
+Engine::Engine() : audio_(std::make_unique<RecordingAudioOutput>()), previous_(currentEngine) {
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    routines_.clear();
+    calls_.clear();
+    tasks_.clear();
+    for (auto& o : objects_)
+        if (!o->destroyed_) o->destroyed_ = true;
+    for (Component* c : components_) {
+        if (c->live_) {
+            c->live_ = false;
+            c->OnDisable();
+        }
+    }
+    for (Component* c : components_) c->OnDestroy();
+    components_.clear();
+    objects_.clear();
+    currentEngine = previous_;
+}
+
+SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+    auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nextSequence()));
+    SceneObject& object = *owned;
+    objects_.push_back(std::move(owned));
+    if (parent) object.setParent(parent);
+    if (building_) builtObjects_.push_back(&object);
+    return object;
+}
+
+void Engine::Destroy(SceneObject& object) {
+    if (object.destroyed_) return;
+    const bool wasActive = object.activeInHierarchy();
+    object.destroyed_ = true;
+    if (wasActive) object.refreshActive(true);
+    for (SceneObject* child : object.children_) Destroy(*child);
+    destroyPending_ = true;
+}
+
+SceneObject* Engine::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->name_ == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& o : objects_)
+        if (o->tag_ == tag && o->activeInHierarchy()) found.push_back(o.get());
+    return found;
+}
+
+std::vector<SceneObject*> Engine::allObjects() const {
+    std::vector<SceneObject*> all;
+    for (const auto& o : objects_)
+        if (!o->destroyed_) all.push_back(o.get());
+    return all;
+}
+
+bool Engine::SendMessage(SceneObject& object, std::string_view name) {
+    bool answered = false;
+    // Index loop: a handler may add components to the object.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (!c->destroyed_ && c->answer(name)) answered = true;
+    }
+    if (!answered) logError("no component of \"" + object.name_ + "\" answers \"" + std::string(name) + "\"");
+    return answered;
+}
+
+void Engine::Invoke(Component& target, std::string_view name, double seconds) {
+    calls_.push_back({target.id_, std::string(name), clock_.time + seconds, nextSequence()});
+}
+
+void Engine::CancelInvoke(Component& target, std::string_view name) {
+    std::erase_if(calls_, [&](const PendingCall& c) { return c.component == target.id_ && (name.empty() || c.name == name); });
+}
+
+bool Engine::IsInvoking(const Component& target, std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const PendingCall& c) {
+        return c.component == target.id_ && (name.empty() || c.name == name);
+    });
+}
+
+void Engine::StartCoroutine(Component& owner, Routine routine) {
+    if (routine.done()) return;
+    routine.handle.resume();
+    if (!routine.done()) routines_.push_back({owner.id_, std::move(routine)});
+}
+
+void Engine::Post(std::function<void()> task, double seconds) {
+    tasks_.push_back({std::move(task), clock_.time + seconds, nextSequence()});
+}
+
+std::shared_ptr<LoadOperation> Engine::LoadSceneAsync(int number) {
+    auto op = std::make_shared<LoadOperation>();
+    op->scene = number;
+    pendingLoads_.push_back(op);
+    return op;
+}
+
+bool Engine::loadSceneNow(int number) {
+    if (!scenes_.has(number)) {
+        logError("scene " + std::to_string(number) + " is not in the scene list");
+        return false;
+    }
+    performLoad(number);
+    return true;
+}
+
+void Engine::registerComponent(Component& component) {
+    component.id_ = nextSequence();
+    components_.push_back(&component);
+    liveComponents_[component.id_] = &component;
+    if (!building_) wake(component);
+}
+
+void Engine::wake(Component& c) {
+    if (c.destroyed_ || !c.object_->activeInHierarchy()) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.live_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
+        c.live_ = true;
+        c.OnEnable();
+    }
+}
+
+void Engine::sleep(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    c.OnDisable();
+}
+
+void Engine::frame(float deltaTime) {
+    clock_.time += deltaTime;
+    clock_.deltaTime = deltaTime;
+    ++clock_.frameCount;
+    input_.beginFrame();
+    runStarts();
+    runUpdates();
+    runDue();
+    runAnimators(deltaTime);
+    runGui();
+    flushDestroyed();
+    if (!pendingLoads_.empty()) {
+        auto loads = std::move(pendingLoads_);
+        pendingLoads_.clear();
+        for (auto& op : loads) {
+            if (!scenes_.has(op->scene)) {
+                logError("scene " + std::to_string(op->scene) + " is not in the scene list");
+                continue;
+            }
+            performLoad(op->scene);
+            op->isDone = true;
+        }
+    }
+}
+
+void Engine::runStarts() {
+    // A Start may show objects whose components then start in this same frame, before any Update.
+    for (bool started = true; started;) {
+        started = false;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (!c->started_ && c->live_ && c->isActiveAndEnabled()) {
+                c->started_ = true;
+                started = true;
+                c->Start();
+            }
+        }
+    }
+}
+
+void Engine::runUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->live_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+bool Engine::isDue(const RunningRoutine& r) const {
+    const auto& p = r.routine.handle.promise();
+    if (p.resumeFrame != 0) return clock_.frameCount >= p.resumeFrame;
+    return p.resumeAt <= clock_.time + kDueSlack;
+}
+
+Component* Engine::liveTarget(std::uint64_t component) const {
+    auto it = liveComponents_.find(component);
+    // An object marked for destruction runs nothing more, though it is freed only at the end of the frame.
+    if (it == liveComponents_.end() || it->second->object_->destroyed_) return nullptr;
+    return it->second;
+}
+
+void Engine::runDue() {
+    // Calls and routines that are due run in the order they were scheduled; calls scheduled while this
+    // phase runs wait for the next frame.
+    const std::uint64_t limit = sequence_;
+    std::vector<std::uintptr_t> resumedThisFrame;
+    for (;;) {
+        std::size_t bestCall = calls_.size();
+        for (std::size_t i = 0; i < calls_.size(); ++i) {
+            const auto& c = calls_[i];
+            if (c.sequence > limit || c.due > clock_.time + kDueSlack) continue;
+            if (bestCall == calls_.size() || std::pair(c.due, c.sequence) < std::pair(calls_[bestCall].due, calls_[bestCall].sequence))
+                bestCall = i;
+        }
+        std::size_t bestRoutine = routines_.size();
+        for (std::size_t i = 0; i < routines_.size(); ++i) {
+            const auto& r = routines_[i];
+            if (std::find(resumedThisFrame.begin(), resumedThisFrame.end(),
+                          reinterpret_cast<std::uintptr_t>(r.routine.handle.address())) != resumedThisFrame.end())
+                continue;
+            if (!isDue(r)) continue;
+            if (bestRoutine == routines_.size() ||
+                r.routine.handle.promise().resumeAt < routines_[bestRoutine].routine.handle.promise().resumeAt)
+                bestRoutine = i;
+        }
+        std::size_t bestTask = tasks_.size();
+        for (std::size_t i = 0; i < tasks_.size(); ++i) {
+            const auto& t = tasks_[i];
+            if (t.sequence > limit || t.due > clock_.time + kDueSlack) continue;
+            if (bestTask == tasks_.size() || std::pair(t.due, t.sequence) < std::pair(tasks_[bestTask].due, tasks_[bestTask].sequence))
+                bestTask = i;
+        }
+        if (bestTask < tasks_.size() &&
+            (bestCall == calls_.size() || std::pair(tasks_[bestTask].due, tasks_[bestTask].sequence) <
+                                              std::pair(calls_[bestCall].due, calls_[bestCall].sequence))) {
+            auto task = std::move(tasks_[bestTask].task);
+            tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(bestTask));
+            task();
+            continue;
+        }
+        const bool haveCall = bestCall < calls_.size();
+        const bool haveRoutine = bestRoutine < routines_.size();
+        if (!haveCall && !haveRoutine) break;
+        const bool takeCall =
+            haveCall && (!haveRoutine || calls_[bestCall].due <= routines_[bestRoutine].routine.handle.promise().resumeAt);
+        if (takeCall) {
+            PendingCall call = std::move(calls_[bestCall]);
+            calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(bestCall));
+            Component* target = liveTarget(call.component);
+            if (!target) continue;
+            if (!target->answer(call.name))
+                logError("no component of \"" + target->gameObject().name() + "\" answers \"" + call.name + "\"");
+        } else {
+            RunningRoutine running = std::move(routines_[bestRoutine]);
+            routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(bestRoutine));
+            if (!liveTarget(running.component)) continue;
+            resumedThisFrame.push_back(reinterpret_cast<std::uintptr_t>(running.routine.handle.address()));
+            running.routine.handle.resume();
+            if (!running.routine.done()) routines_.push_back(std::move(running));
+        }
+    }
+}
+
+void Engine::runAnimators(float dt) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        if (auto* a = dynamic_cast<Animator*>(components_[i]); a && a->live_ && a->isActiveAndEnabled()) a->advance(dt);
+    }
+}
+
+void Engine::runGui() {
+    Gui::beginPass();
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->live_ && c->isActiveAndEnabled()) c->OnGUI();
+    }
+}
+
+void Engine::destroyNow(SceneObject& object) {
+    for (auto& c : object.components_) {
+        sleep(*c);
+        c->destroyed_ = true;
+    }
+    for (auto& c : object.components_) c->OnDestroy();
+    for (auto& c : object.components_) liveComponents_.erase(c->id_);
+}
+
+void Engine::flushDestroyed() {
+    if (!destroyPending_) return;
+    destroyPending_ = false;
+    for (auto& o : objects_)
+        if (o->destroyed_) destroyNow(*o);
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(routines_, [&](const RunningRoutine& r) { return !liveComponents_.count(r.component); });
+    std::erase_if(calls_, [&](const PendingCall& c) { return !liveComponents_.count(c.component); });
+    for (auto& o : objects_)
+        if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+}
+
+void Engine::unloadScene() {
+    for (auto& o : objects_) {
+        const SceneObject* root = o.get();
+        while (root->parent_) root = root->parent_;
+        if (!root->persistent_ && !o->destroyed_) Destroy(*o);
+    }
+    flushDestroyed();
+}
+
+void Engine::performLoad(int number) {
+    unloadScene();
+    build(number);
+}
+
+void Engine::build(int number) {
+    activeScene_ = number;
+    building_ = true;
+    builtObjects_.clear();
+    (*scenes_.find(number))();
+    building_ = false;
+    // Awake and show hooks run once the whole scene exists, in creation order, as on a scene load.
+    auto built = std::move(builtObjects_);
+    builtObjects_.clear();
+    for (SceneObject* o : built) {
+        if (o->destroyed_) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) wake(*o->components_[i]);
+    }
+}
+
+TapTarget* Engine::TapTargetAt(Vec2 world, std::uint32_t layerMask) const {
+    TapTarget* best = nullptr;
+    std::uint64_t bestSeq = 0;
+    for (Component* c : components_) {
+        auto* t = dynamic_cast<TapTarget*>(c);
+        if (!t || !(t->layer & layerMask) || !t->isActiveAndEnabled() || !t->OverlapPoint(world)) continue;
+        if (!best || t->order > best->order || (t->order == best->order && t->id_ > bestSeq)) {
+            best = t;
+            bestSeq = t->id_;
+        }
+    }
+    return best;
+}
+
+DrawList Engine::drawList() const {
+    DrawList list;
+    for (Component* c : components_) {
+        if (!c->isActiveAndEnabled()) continue;
+        const SceneObject& o = *c->object_;
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c); r && r->sprite) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Sprite;
+            item.object = &o;
+            item.sprite = r->sprite.path;
+            item.position = o.position();
+            item.scale = o.lossyScale();
+            item.rotation = o.rotation();
+            item.size = r->size;
+            item.color = r->color;
+            item.order = r->order;
+            item.sequence = c->id_;
+            list.push_back(std::move(item));
+        } else if (auto* t = dynamic_cast<TextElement*>(c); t && !t->text.empty()) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Text;
+            item.object = &o;
+            item.text = t->text;
+            item.position = o.position();
+            item.scale = o.lossyScale();
+            item.rotation = o.rotation();
+            item.fontSize = t->fontSize;
+            item.bold = t->bold;
+            item.color = t->color;
+            item.order = t->order;
+            item.sequence = c->id_;
+            list.push_back(std::move(item));
+        }
+    }
+    std::stable_sort(list.begin(), list.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    return list;
+}
+
+} // namespace platform

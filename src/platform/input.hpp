@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/vec.hpp"
+
+namespace platform {
+
+enum class TouchPhase : int { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position; // screen pixels, origin bottom-left
+};
+
+/// Input as the game sees it: a snapshot taken at the start of each frame from the events the backend
+/// queued since the last one. The primary pointer follows the mouse, or the first touch on a touch screen.
+class Input {
+public:
+    // Events, queued by a backend or the test harness.
+    void touchDown(int fingerId, Vec2 screen);
+    void touchMove(int fingerId, Vec2 screen);
+    void touchUp(int fingerId, Vec2 screen);
+    void pointerDown(Vec2 screen);
+    void pointerMove(Vec2 screen);
+    void pointerUp(Vec2 screen);
+    void backDown();
+    void backUp();
+
+    /// Turns the queued events into this frame's state.
+    void beginFrame();
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    bool pointerWentDown() const { return pointerWentDown_; }
+    bool pointerWentUp() const { return pointerWentUp_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    Vec2 pointerPosition() const { return pointerPosition_; }
+    bool backWentDown() const { return backWentDown_; }
+    bool backWentUp() const { return backWentUp_; }
+
+private:
+    enum class Kind { TouchDown, TouchMove, TouchUp, PointerDown, PointerMove, PointerUp, BackDown, BackUp };
+    struct Event {
+        Kind kind;
+        int finger;
+        Vec2 position;
+    };
+    struct Finger {
+        Vec2 position;
+        TouchPhase phase;
+        long long order;
+    };
+
+    std::vector<Event> queue_;
+    std::map<int, Finger> fingers_;
+    long long touchOrder_ = 0;
+    int primaryFinger_ = -1;
+    std::vector<Touch> touches_;
+    bool pointerWentDown_ = false, pointerWentUp_ = false, pointerHeld_ = false;
+    bool mouseHeld_ = false;
+    Vec2 pointerPosition_;
+    bool backWentDown_ = false, backWentUp_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/sdl/desktop_app.hpp"
+
+#include "platform/app.hpp"
+#include "platform/camera.hpp"
+#include "platform/gui.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+
+namespace platform::sdl {
+
+DesktopApp::DesktopApp(Engine& engine, int firstScene) : engine_(engine) {
+    if (!window_.ok()) return;
+    renderer_ = std::make_unique<Renderer>(window_.renderer());
+    engine_.setAudioOutput(std::make_unique<MixerAudioOutput>());
+    useViewport(window_.viewport());
+    engine_.loadSceneNow(firstScene);
+}
+
+DesktopApp::~DesktopApp() { engine_.setAudioOutput(std::make_unique<RecordingAudioOutput>()); }
+
+PointerMapping DesktopApp::mapping() const {
+    return {window_.size(), window_.drawableSize(), window_.viewport()};
+}
+
+bool DesktopApp::runFrame() {
+    PointerMapping map = mapping();
+    bool open = true;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT) map = mapping();
+        input_.feed(event, map, engine_.input());
+    }
+    if (!open) return false;
+
+    useViewport(map.viewport);
+    engine_.frame(pacer_.beginFrame());
+    renderer_->draw(engine_.drawList(), Gui::labels(), Camera::main(), map.viewport);
+    SDL_RenderPresent(window_.renderer());
+    if (App::quitRequested()) return false;
+    pacer_.waitForNextFrame();
+    return true;
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,208 @@
+#include "platform/sdl/sdl_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "art/art_book.hpp"
+#include "art/glyphs.hpp"
+#include "platform/camera.hpp"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr SDL_Color kBarColour{10, 13, 18, 255};
+// Text textures not drawn for this many frames are let go (counters and messages change often).
+constexpr long long kTextKeepFrames = 300;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void setTint(SDL_Texture* texture, const Color& c) {
+    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(texture, channel(c.a));
+}
+
+// Fully transparent pixels take the average colour of their visible neighbours, so linear filtering
+// at a shape's edge blends towards the shape's own colour instead of towards black.
+art::Image bleedEdges(const art::Image& source) {
+    art::Image out = source;
+    for (int y = 0; y < source.height; ++y)
+        for (int x = 0; x < source.width; ++x) {
+            if (art::alphaOf(source.pixel(x, y)) != 0) continue;
+            std::uint32_t r = 0, g = 0, b = 0, weight = 0;
+            for (int ny = std::max(0, y - 1); ny <= std::min(source.height - 1, y + 1); ++ny)
+                for (int nx = std::max(0, x - 1); nx <= std::min(source.width - 1, x + 1); ++nx) {
+                    const std::uint32_t p = source.pixel(nx, ny);
+                    const std::uint32_t a = art::alphaOf(p);
+                    r += art::redOf(p) * a, g += art::greenOf(p) * a, b += art::blueOf(p) * a, weight += a;
+                }
+            if (weight != 0) out.pixel(x, y) = art::argb(0, r / weight, g / weight, b / weight);
+        }
+    return out;
+}
+
+SDL_Texture* upload(SDL_Renderer* renderer, const art::Image& image) {
+    if (image.empty()) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (texture == nullptr) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// TrueType sizes are em sizes; a text element asks for a line height. DejaVu's line is a fixed
+// multiple of its em, measured once.
+float emPerLine() {
+    static const float ratio = [] {
+        constexpr int probe = 100;
+        const art::Image line = art::renderText("Ag", {art::Face::Regular, probe});
+        return line.height > 0 ? static_cast<float>(probe) / static_cast<float>(line.height) : 1.0f;
+    }();
+    return ratio;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+SDL_RendererFlip flipOf(const Vec3& scale) {
+    int flip = SDL_FLIP_NONE;
+    if (scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+    return static_cast<SDL_RendererFlip>(flip);
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+Renderer::~Renderer() {
+    for (auto& [path, t] : sprites_)
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_)
+        if (t.texture.texture != nullptr) SDL_DestroyTexture(t.texture.texture);
+}
+
+const Renderer::Texture& Renderer::sprite(const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    const art::Image& image = art::ArtBook::shared().sprite(path);
+    return sprites_.emplace(path, Texture{upload(renderer_, bleedEdges(image)), image.width, image.height})
+        .first->second;
+}
+
+const Renderer::Texture& Renderer::text(const std::string& line, int pixelSize, bool bold) {
+    TextKey key{line, pixelSize, bold};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        const art::Image image =
+            art::renderText(line, {bold ? art::Face::Bold : art::Face::Regular, pixelSize, 0xffffffffu});
+        it = texts_.emplace(std::move(key), CachedText{{upload(renderer_, image), image.width, image.height}}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+void Renderer::dropUnusedText() {
+    std::erase_if(texts_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsed <= kTextKeepFrames) return false;
+        if (entry.second.texture.texture != nullptr) SDL_DestroyTexture(entry.second.texture.texture);
+        return true;
+    });
+}
+
+void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, const Camera* camera,
+                    Viewport viewport) {
+    ++frame_;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_RenderClear(renderer_);
+
+    const SDL_Rect area{viewport.x, viewport.y, viewport.w, viewport.h};
+    SDL_RenderSetViewport(renderer_, &area);
+    const SDL_Rect inside{0, 0, viewport.w, viewport.h};
+    SDL_RenderSetClipRect(renderer_, &inside);
+    const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
+    SDL_RenderFillRect(renderer_, &inside);
+
+    if (camera != nullptr) {
+        const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera->orthographicSize);
+        for (const DrawItem& item : items) {
+            const Vec3 screen = camera->WorldToScreenPoint(item.position);
+            const SDL_FPoint centre{screen.x, static_cast<float>(Screen::height) - screen.y};
+            if (item.kind == DrawItem::Kind::Sprite)
+                drawSprite(item, centre, pixelsPerUnit);
+            else
+                drawText(item, centre, pixelsPerUnit);
+        }
+    }
+    for (const GuiLabel& label : labels) drawLabel(label);
+    dropUnusedText();
+}
+
+void Renderer::drawSprite(const DrawItem& item, SDL_FPoint centre, float pixelsPerUnit) {
+    const Texture& t = sprite(item.sprite);
+    if (t.texture == nullptr) return;
+    const float w = std::fabs(item.size.x * item.scale.x) * pixelsPerUnit;
+    const float h = std::fabs(item.size.y * item.scale.y) * pixelsPerUnit;
+    if (w <= 0 || h <= 0) return;
+    setTint(t.texture, item.color);
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -item.rotation, nullptr, flipOf(item.scale));
+}
+
+void Renderer::drawText(const DrawItem& item, SDL_FPoint centre, float pixelsPerUnit) {
+    const float lineHeight = item.fontSize * std::fabs(item.scale.y) * pixelsPerUnit;
+    const int size = static_cast<int>(std::lround(lineHeight * emPerLine()));
+    if (size < 1) return;
+    const std::vector<std::string> lines = splitLines(item.text);
+    std::vector<const Texture*> textures;
+    float blockHeight = 0;
+    for (const std::string& line : lines) {
+        textures.push_back(line.empty() ? nullptr : &text(line, size, item.bold));
+        blockHeight += textures.back() ? static_cast<float>(textures.back()->h) : lineHeight;
+    }
+    // Lines are centred on the object; the whole block turns about its centre.
+    float top = centre.y - blockHeight / 2;
+    for (const Texture* t : textures) {
+        const float h = t ? static_cast<float>(t->h) : lineHeight;
+        if (t != nullptr && t->texture != nullptr) {
+            setTint(t->texture, item.color);
+            const auto w = static_cast<float>(t->w);
+            const SDL_FRect dst{std::round(centre.x - w / 2), std::round(top), w, h};
+            const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+            SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -item.rotation, &pivot, flipOf(item.scale));
+        }
+        top += h;
+    }
+}
+
+void Renderer::drawLabel(const GuiLabel& label) {
+    float top = label.y;
+    for (const std::string& line : splitLines(label.text)) {
+        const float fallbackHeight = static_cast<float>(label.style.fontSize) / emPerLine();
+        if (line.empty() || label.style.fontSize < 1) {
+            top += fallbackHeight;
+            continue;
+        }
+        const Texture& t = text(line, label.style.fontSize, false);
+        if (t.texture != nullptr) {
+            setTint(t.texture, label.style.textColor);
+            const SDL_FRect dst{std::round(label.x), std::round(top), static_cast<float>(t.w), static_cast<float>(t.h)};
+            SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+        }
+        top += static_cast<float>(t.h);
+    }
+}
+
+} // namespace platform::sdl

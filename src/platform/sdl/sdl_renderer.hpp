@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <compare>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw_list.hpp"
+#include "platform/gui.hpp"
+#include "platform/sdl/viewport.hpp"
+
+namespace platform {
+class Camera;
+}
+
+namespace platform::sdl {
+
+/// Draws a frame of the game with an SDL renderer: the draw list in world units through the main
+/// camera, then the GUI labels in viewport pixels (origin top-left), all inside the letterboxed
+/// viewport. Sprite textures are made from the art book at first use and kept; text textures are kept
+/// per line, pixel size and weight while they are in use.
+///
+/// `Screen::width` and `Screen::height` must hold the viewport's size, as the camera maps through them.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears the output (bars dark, the viewport in the camera's background) and draws. Without a
+    /// camera there is no view of the world: only the labels are drawn.
+    void draw(const DrawList& items, const std::vector<GuiLabel>& labels, const Camera* camera, Viewport viewport);
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    struct TextKey {
+        std::string line;
+        int size;
+        bool bold;
+        friend auto operator<=>(const TextKey&, const TextKey&) = default;
+    };
+    struct CachedText {
+        Texture texture;
+        long long lastUsed = 0;
+    };
+
+    const Texture& sprite(const std::string& path);
+    const Texture& text(const std::string& line, int pixelSize, bool bold);
+    void drawSprite(const DrawItem& item, SDL_FPoint centre, float pixelsPerUnit);
+    void drawText(const DrawItem& item, SDL_FPoint centre, float pixelsPerUnit);
+    void drawLabel(const GuiLabel& label);
+    void dropUnusedText();
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Texture> sprites_;
+    std::map<TextKey, CachedText> texts_;
+    long long frame_ = 0;
+};
+
+} // namespace platform::sdl

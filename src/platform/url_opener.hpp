@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Hands a checked web address to whatever shows it; true when it was handed over.
+using UrlOpener = std::function<bool(const std::string&)>;
+
+/// Replaces the opener (tests record calls; the browser build installs its own). An empty one restores
+/// the desktop opener, which starts `xdg-open` with the address and does not wait for it.
+void setUrlOpener(UrlOpener opener);
+
+/// Opens http:// and https:// addresses with a host and without spaces or control characters. Anything
+/// else is refused with the debug line "Refused to open URL: <scheme or reason>" and gives false.
+bool openUrl(std::string_view url);
+
+} // namespace platform

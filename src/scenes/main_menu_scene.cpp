@@ -1,0 +1,156 @@
+#include "match/app_controller.hpp"
+#include "platform/engine.hpp"
+#include "platform/tap_target.hpp"
+#include "scenes/scene_common.hpp"
+#include "scenes/scene_list.hpp"
+#include "scenes/ui_kit.hpp"
+#include "setup/look_selection.hpp"
+#include "setup/scene_manager.hpp"
+#include "shell/dialog_boxes.hpp"
+#include "shell/btn_cancel_main_menu.hpp"
+#include "shell/exit_dialogue.hpp"
+#include "shell/quit_app.hpp"
+#include "shell/quit_dialog_cancel.hpp"
+#include "shell/rate_us.hpp"
+#include "shell/terminate_scene.hpp"
+#include "shell/text_label.hpp"
+
+namespace scenes {
+namespace {
+
+namespace text {
+constexpr std::string_view kPlay = "Play";
+constexpr std::string_view kRules = "Rules";
+constexpr std::string_view kQuit = "Quit";
+constexpr std::string_view kBoardLook = "Board look";
+constexpr std::string_view kLook1 = "Classic";
+constexpr std::string_view kLook2 = "Bright";
+constexpr std::string_view kRateTitle = "Enjoying Tablorix?";
+constexpr std::string_view kRateBody = "Give us five stars on the store";
+constexpr std::string_view kRateNow = "Rate";
+constexpr std::string_view kRateLater = "Later";
+constexpr std::string_view kYes = "Yes";
+constexpr std::string_view kNo = "No";
+} // namespace text
+
+namespace palette = art::palette;
+namespace sprite = art::sprite;
+using platform::SceneObject;
+
+constexpr float kMenuButtonWidth = 12;
+constexpr float kRoundButton = 2.8f;
+constexpr platform::Vec2 kDialogButton{4.8f, 2.4f};
+
+SceneObject& menuButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
+                        std::string_view caption) {
+    return ui::button(std::move(name), nullptr, {0, y}, {{kMenuButtonWidth, 3.6f}, colour, caption, icon});
+}
+
+/// A round button whose own sprite is its icon (the music and sound switches swap it), over a plate.
+SceneObject& iconButton(std::string name, float x, float y, std::string_view icon, std::uint32_t colour) {
+    SceneObject& object = ui::sprite(std::move(name), nullptr, {x, y}, icon, {kRoundButton * 0.55f, kRoundButton * 0.55f},
+                                     ui::kContentOrder + 1);
+    platform::TapTarget::box(object, {kRoundButton, kRoundButton}, ui::kContentOrder + 1);
+    ui::sprite("Plate", &object, {0, 0}, sprite::kUiButtonRound, {kRoundButton, kRoundButton}, ui::kContentOrder,
+               ui::colour(colour));
+    return object;
+}
+
+SceneObject& sceneButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
+                         std::string_view caption, int level) {
+    SceneObject& object = menuButton(std::move(name), y, colour, icon, caption);
+    auto& manager = object.addComponent<SceneManager>();
+    manager.isMainMenu = true;
+    manager.level = level;
+    return object;
+}
+
+/// The two look controls under one parent; each one's first child, its star, marks the chosen look.
+void addLookChoice() {
+    ui::label("LookLabel", nullptr, {0, -6.9f}, text::kBoardLook, 0.9f, ui::kContentOrder, platform::Color::white(), true);
+    SceneObject& choice = ui::place("LookChoice", nullptr, {0, -9.2f});
+    const struct {
+        const char* name;
+        float x;
+        std::string_view caption;
+        bool look2;
+    } controls[] = {{"BtnLook1", -3.3f, text::kLook1, false}, {"BtnLook2", 3.3f, text::kLook2, true}};
+    for (const auto& c : controls) {
+        SceneObject& control =
+            ui::button(c.name, &choice, {c.x, 0}, {{6.2f, 2.6f}, palette::kSlate, c.caption, sprite::kIconStar});
+        control.child(0).get<platform::SpriteRenderer>()->color = ui::colour(palette::kYellow);
+        control.child(0).SetActive(AppController::IsLook2 == c.look2);
+        auto& look = control.addComponent<LookSelection>();
+        look.IsTrueOnSelection = true;
+        auto& press = control.addComponent<platform::Button>();
+        if (c.look2) press.onClick = [&look] { look.Selection(); };
+        else press.onClick = [&look] { look.NoSelection(); };
+    }
+}
+
+SceneObject& addRateUsDialog() {
+    SceneObject& dialog = ui::dialog("RateUsDialog", {17, 12.1f});
+    dialog.addComponent<DialogBoxes>();
+    SceneObject& box = ui::box(dialog);
+    const int order = ui::kDialogOrder + 2;
+    ui::label("Title", &box, {0, 3.9f}, text::kRateTitle, 1.2f, order, ui::colour(palette::kInk), true);
+    ui::label("Body", &box, {0, 2.3f}, text::kRateBody, 0.75f, order, ui::colour(palette::kSlate));
+    for (int i = 0; i < 5; ++i)
+        ui::sprite("Star", &box, {static_cast<float>(i - 2) * 2.1f, 0.4f}, sprite::kIconStar, {1.7f, 1.7f}, order,
+                   ui::colour(palette::kAmber));
+    ui::button("BtnRateNow", &box, {-5.3f, -3.4f}, {kDialogButton, palette::kGreen, text::kRateNow, {}, order})
+        .addComponent<RateUs>();
+    ui::button("BtnLater", &box, {0, -3.4f}, {kDialogButton, palette::kBlue, text::kRateLater, {}, order})
+        .addComponent<btnCancelMainMenu>()
+        .Dialog = &dialog;
+    ui::button("BtnExit", &box, {5.3f, -3.4f}, {kDialogButton, palette::kRed, text::kQuit, {}, order})
+        .addComponent<QuitApp>();
+    return dialog;
+}
+
+SceneObject& addQuitDialog() {
+    SceneObject& dialog = ui::dialog("QuitDialog", {16, 11.4f});
+    dialog.addComponent<DialogBoxes>();
+    SceneObject& box = ui::box(dialog);
+    const int order = ui::kDialogOrder + 2;
+    ui::sprite("QuitIcon", &box, {0, 3.6f}, sprite::kIconQuit, {2, 2}, order, ui::colour(palette::kRed));
+    auto& question = ui::place("QuitLabel", &box, {-3.4f, 1.9f}).addComponent<_text>();
+    question.fontSize = 40;
+    question.textColor = ui::colour(palette::kInk);
+    const platform::Vec2 size{6, 2.4f};
+    ui::button("BtnYes", &box, {-3.6f, -3.5f}, {size, palette::kRed, text::kYes, {}, order})
+        .addComponent<mainMenueBtnQuit>();
+    ui::button("BtnNo", &box, {3.6f, -3.5f}, {size, palette::kGreen, text::kNo, {}, order})
+        .addComponent<QuitDialogCancel>()
+        .parent = &dialog;
+    return dialog;
+}
+
+} // namespace
+
+void buildMainMenu() {
+    addMainCamera();
+    addGameManager();
+    ui::background();
+    ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
+    sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
+    sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
+    SceneObject& quit = menuButton("BtnQuit", -3.5f, palette::kRed, sprite::kIconQuit, text::kQuit);
+    addLookChoice();
+    const float row = -12.6f;
+    iconButton("BtnTheme", -7.2f, row, sprite::kIconTheme, palette::kAmber);
+    iconButton("BtnMusic", -3.6f, row, sprite::kIconMusicOn, palette::kBlue);
+    iconButton("BtnSound", 0, row, sprite::kIconSoundOn, palette::kGreen);
+    iconButton("BtnRate", 3.6f, row, sprite::kIconStar, palette::kRed);
+    iconButton("BtnMoreGames", 7.2f, row, sprite::kIconMoreGames, palette::kSlate);
+
+    auto& escape = platform::engine().CreateObject("MenuEscape").addComponent<TerminateScene>();
+    escape.GameType = TerminateScene::Gametype::vertical;
+    escape.isMainMenu = true;
+    // Dialogs last: a tap that closes one is then not seen by the controls beneath it in the same frame.
+    escape.rateUsDialog = &addRateUsDialog();
+    escape.quitdialog = &addQuitDialog();
+    quit.addComponent<ExitDialogue>().Dialogue = escape.quitdialog;
+}
+
+} // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "match/game_manager.hpp"
+#include "platform/camera.hpp"
+#include "platform/scene_object.hpp"
+
+namespace scenes {
+
+/// The main camera every scene with tap controls needs: the object "Main Camera", tagged "MainCamera".
+platform::Camera& addMainCamera();
+/// The object "GameManager" every scene that changes scene holds.
+GameManager& addGameManager(bool isGamePlay = false);
+
+} // namespace scenes

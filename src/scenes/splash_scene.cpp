@@ -1,0 +1,27 @@
+#include "platform/engine.hpp"
+#include "scenes/scene_common.hpp"
+#include "scenes/scene_list.hpp"
+#include "scenes/ui_kit.hpp"
+#include "shell/splash_script.hpp"
+
+namespace scenes {
+namespace {
+
+namespace text {
+constexpr std::string_view kTagline = "Race all four pawns home";
+constexpr std::string_view kLoading = "Loading...";
+} // namespace text
+
+} // namespace
+
+void buildSplash() {
+    addMainCamera();
+    addGameManager();
+    ui::background(art::sprite::kSplashBackground);
+    ui::sprite("Logo", nullptr, {0, 4}, art::sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
+    ui::label("Tagline", nullptr, {0, -0.4f}, text::kTagline, 1.1f, ui::kContentOrder, platform::Color::white(), true);
+    ui::label("Loading", nullptr, {0, -12}, text::kLoading, 0.8f, ui::kContentOrder, ui::colour(art::palette::kWhite, 0.7f));
+    platform::engine().CreateObject("Splash").addComponent<SplashScript>();
+}
+
+} // namespace scenes

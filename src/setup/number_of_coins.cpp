@@ -1,0 +1,17 @@
+#include "setup/number_of_coins.hpp"
+
+#include "match/app_controller.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "shell/utility.hpp"
+
+void NumberOfCoins::Start() {
+    tapTarget_ = gameObject().get<platform::TapTarget>();
+    AppController::NumOfCoins = 4;
+}
+
+void NumberOfCoins::Update() {
+    if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    AppController::NumOfCoins = number;
+    for (platform::SceneObject* object : onSprites) object->get<platform::SpriteRenderer>()->setEnabled(true);
+    for (platform::SceneObject* object : offSprites) object->get<platform::SpriteRenderer>()->setEnabled(false);
+}

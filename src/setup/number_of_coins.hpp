@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/tap_target.hpp"
+
+/// A pawn-count option: a tap chooses `number` pawns per colour and shows this option's marks.
+class NumberOfCoins : public platform::Component {
+public:
+    int number = 4;
+    /// Objects whose sprites are drawn when this option is chosen.
+    std::vector<platform::SceneObject*> onSprites;
+    /// Objects whose sprites are hidden when this option is chosen.
+    std::vector<platform::SceneObject*> offSprites;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    platform::TapTarget* tapTarget_ = nullptr;
+};

@@ -1,0 +1,25 @@
+#include "setup/rule_switch.hpp"
+
+#include "platform/log.hpp"
+#include "platform/scene_object.hpp"
+#include "shell/utility.hpp"
+
+void RuleSwitch::Start() {
+    renderer_ = gameObject().get<platform::SpriteRenderer>();
+    tapTarget_ = gameObject().get<platform::TapTarget>();
+    if (rule_) renderer_->sprite = On;
+    else renderer_->setEnabled(false);
+}
+
+void RuleSwitch::Update() {
+    if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    if (rule_) {
+        renderer_->setEnabled(false);
+        rule_ = false;
+        return;
+    }
+    renderer_->setEnabled(true);
+    renderer_->sprite = On;
+    rule_ = true;
+    if (logsWhenSet_) platform::logDebug("True"); // the rule's new value
+}

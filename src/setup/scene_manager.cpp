@@ -1,0 +1,63 @@
+#include "setup/scene_manager.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "match/app_controller.hpp"
+#include "platform/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/messages.hpp"
+#include "shell/utility.hpp"
+
+bool SceneManager::answer(std::string_view name) {
+    static constexpr platform::Message<SceneManager> table[] = {
+        {"oneHumanPanel", &SceneManager::oneHumanPanel},
+    };
+    return platform::answerFrom(*this, table, name);
+}
+
+void SceneManager::Awake() {
+    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    tapTarget_ = gameObject().get<platform::TapTarget>();
+}
+
+void SceneManager::Start() { AppController::numberOfPlayers = 4; }
+
+void SceneManager::Update() {
+    if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    if (isMainMenu) {
+        if (isSecondTimeAds) Utility::ShowAds();
+        isSecondTimeAds = true;
+    }
+    if (isTrue) {
+        if (CheckSeats()) {
+            platform::logDebug("Loaded 2");
+            Load();
+        } else {
+            atleastOneHuman->SetActive(true);
+            platform::engine().Find("Users")->get<platform::Animator>()->SetTrigger("new");
+            Invoke("oneHumanPanel", 2.5);
+        }
+        return;
+    }
+    if (!isMainMenu && level == 1) Utility::ShowAds();
+    platform::logDebug("Loaded 1");
+    Load();
+}
+
+bool SceneManager::CheckSeats() {
+    const auto active = [](const platform::SceneObject* o) { return o->activeSelf(); };
+    humanFound = std::any_of(User.begin(), User.end(), active);
+    const auto occupied = static_cast<int>(std::count_if(noneObj.begin(), noneObj.end(), std::not_fn(active)));
+    enoughPlayers = occupied >= 2;
+    AppController::playersLeft = 0;
+    AppController::numberOfPlayers = occupied;
+    AppController::isGreenCleared = AppController::isRedCleared = false;
+    AppController::isYellowCleared = AppController::isBlueCleared = false;
+    return humanFound && enoughPlayers;
+}
+
+void SceneManager::Load() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(level)); }
+
+void SceneManager::oneHumanPanel() { atleastOneHuman->SetActive(false); }

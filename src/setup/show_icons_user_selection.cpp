@@ -1,0 +1,27 @@
+#include "setup/show_icons_user_selection.hpp"
+
+#include "match/app_controller.hpp"
+#include "platform/messages.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/sprite_renderer.hpp"
+
+bool ShowIconsUserSelection::answer(std::string_view name) {
+    static constexpr platform::Message<ShowIconsUserSelection> table[] = {
+        {"Fun", &ShowIconsUserSelection::Fun},
+    };
+    return platform::answerFrom(*this, table, name);
+}
+
+void ShowIconsUserSelection::Start() { Invoke("Fun", 0.2); }
+
+void ShowIconsUserSelection::Fun() {
+    auto& renderer = *gameObject().get<platform::SpriteRenderer>();
+    if (isGreen) renderer.sprite = AppController::greenUserIcon;
+    if (isRed) renderer.sprite = AppController::redUserIcon;
+    if (isYellow) renderer.sprite = AppController::yellowUserIcon;
+    if (isBlue) renderer.sprite = AppController::blueUserIcon;
+}
+
+void ShowIconsUserSelection::Update() {
+    if (!isGP) Fun();
+}

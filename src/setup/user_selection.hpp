@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/pawn_type.hpp"
+#include "platform/component.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/tap_target.hpp"
+#include "setup/player_state.hpp"
+
+/// A seat button of the seat screen: each accepted tap moves its seat on through computer, human (male
+/// icon), human (female icon) and empty. The four seat states are process-wide and outlive scene loads.
+class UserSelection : public platform::Component {
+public:
+    using PlayerState = ::PlayerState;
+
+    static inline PlayerState RedPlayerState = PlayerState::User;
+    static inline PlayerState GreenPlayerState = PlayerState::User;
+    static inline PlayerState BluePlayerState = PlayerState::User;
+    static inline PlayerState YellowPlayerState = PlayerState::User;
+
+    /// The seat state of a colour.
+    static PlayerState& SeatOf(PawnType colour);
+    /// The icon chosen for a colour's seat, kept in the app state record.
+    static platform::Sprite& IconOf(PawnType colour);
+
+    platform::SceneObject* playBttn = nullptr;
+    bool IsGreen = false;
+    bool IsBlue = false;
+    bool IsRed = false;
+    bool IsYellow = false;
+    /// At least four objects; taps step the shown one 0 -> 3 -> 2 -> 1 -> 0.
+    std::vector<platform::SceneObject*> newGames;
+    int newGameIndex = 0;
+    platform::Sprite male;
+    platform::Sprite female;
+    platform::Sprite droid;
+    platform::Sprite none;
+    bool femaleNext = false;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    /// The colour the scene gave this button, if any.
+    std::optional<PawnType> Seat() const;
+    void AdvanceSeat(PawnType colour);
+    void StepNewGames();
+
+    platform::TapTarget* tapTarget_ = nullptr;
+};

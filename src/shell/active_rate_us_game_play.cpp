@@ -1,0 +1,15 @@
+#include "shell/active_rate_us_game_play.hpp"
+
+#include "platform/messages.hpp"
+#include "platform/preferences.hpp"
+
+bool ActiveRateUSGamePLay::answer(std::string_view name) {
+    static constexpr platform::Message<ActiveRateUSGamePLay> table[] = {
+        {"DB", &ActiveRateUSGamePLay::DB},
+    };
+    return platform::answerFrom(*this, table, name);
+}
+
+void ActiveRateUSGamePLay::DB() {
+    if (platform::preferences().GetInt("RateUs") == 0) rateUsDb->SetActive(true);
+}

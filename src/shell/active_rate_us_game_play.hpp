@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/component.hpp"
+#include "platform/scene_object.hpp"
+
+/// On the main camera's object of the board scene: "DB" shows the in-game rate-us prompt, unless the
+/// preference "RateUs" says the player has dealt with rating already.
+class ActiveRateUSGamePLay : public platform::Component {
+public:
+    platform::SceneObject* rateUsDb = nullptr;
+
+    void DB();
+
+    bool answer(std::string_view name) override;
+};

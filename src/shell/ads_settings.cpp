@@ -1,0 +1,153 @@
+#include "shell/ads_settings.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "platform/ads.hpp"
+#include "platform/log.hpp"
+#include "platform/preferences.hpp"
+#include "shell/ads_controller.hpp"
+
+namespace {
+
+bool allDigits(std::string_view text, std::size_t count) {
+    return text.size() == count && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// "ca-app-pub-" + 16 digits + `separator` + 10 digits: '~' for an application, '/' for an ad unit.
+bool sdkIdentifier(std::string_view text, char separator) {
+    constexpr std::string_view prefix = "ca-app-pub-";
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return text.size() == 27 && text[16] == separator && allDigits(text.substr(0, 16), 16) &&
+           allDigits(text.substr(17), 10);
+}
+
+/// Dot-separated labels of letters, digits and inner hyphens.
+bool hostName(std::string_view text) {
+    if (text.empty() || text.size() > 253) return false;
+    for (std::size_t start = 0;;) {
+        const auto dot = text.find('.', start);
+        const auto label = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        if (!std::all_of(label.begin(), label.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; }))
+            return false;
+        if (dot == std::string_view::npos) return true;
+        start = dot + 1;
+    }
+}
+
+std::optional<bool> flag(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::string_view yes : {"1", "true", "yes", "on"})
+        if (lower == yes) return true;
+    for (std::string_view no : {"0", "false", "no", "off"})
+        if (lower == no) return false;
+    return std::nullopt;
+}
+
+std::optional<double> seconds(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= 60)) return std::nullopt;
+    return value;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+struct Setting {
+    std::string_view key;
+    const char* variable;
+    bool (*apply)(AdsSettings&, std::string_view value);
+};
+
+bool setText(std::string& field, std::string_view value, bool valid) {
+    if (valid) field = value;
+    return valid;
+}
+
+constexpr Setting kSettings[] = {
+    {"app_id", "TABLORIX_ADS_APP_ID",
+     [](AdsSettings& s, std::string_view v) { return setText(s.appId, v, sdkIdentifier(v, '~')); }},
+    {"banner_id", "TABLORIX_ADS_BANNER_ID",
+     [](AdsSettings& s, std::string_view v) { return setText(s.bannerUnitId, v, sdkIdentifier(v, '/')); }},
+    {"interstitial_id", "TABLORIX_ADS_INTERSTITIAL_ID",
+     [](AdsSettings& s, std::string_view v) { return setText(s.interstitialUnitId, v, sdkIdentifier(v, '/')); }},
+    {"store_host", "TABLORIX_STORE_HOST",
+     [](AdsSettings& s, std::string_view v) { return setText(s.storeHost, v, hostName(v)); }},
+    {"fail_loads", "TABLORIX_ADS_FAIL_LOADS",
+     [](AdsSettings& s, std::string_view v) {
+         const auto on = flag(v);
+         if (on) s.offline.failLoads = *on;
+         return on.has_value();
+     }},
+    {"load_delay", "TABLORIX_ADS_LOAD_DELAY",
+     [](AdsSettings& s, std::string_view v) {
+         const auto delay = seconds(v);
+         if (delay) s.offline.loadDelaySeconds = *delay;
+         return delay.has_value();
+     }},
+};
+
+void applyOne(AdsSettings& settings, const Setting& setting, std::string_view value, std::string_view source) {
+    if (!setting.apply(settings, value))
+        platform::logDebug("Ads setting " + std::string(setting.key) + " from " + std::string(source) +
+                           " ignored: not in its format");
+}
+
+void readFile(AdsSettings& settings, const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const std::string source = file.filename().string();
+    for (std::string line; std::getline(in, line);) {
+        const std::string_view text = trimmed(line);
+        if (text.empty() || text.front() == '#') continue;
+        const auto equals = text.find('=');
+        const std::string_view key = trimmed(text.substr(0, equals));
+        const auto* setting = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                           [&](const Setting& s) { return s.key == key; });
+        if (equals == std::string_view::npos || setting == std::end(kSettings)) {
+            platform::logDebug("Ads settings line ignored: " + std::string(key));
+            continue;
+        }
+        applyOne(settings, *setting, trimmed(text.substr(equals + 1)), source);
+    }
+}
+
+} // namespace
+
+std::filesystem::path adsSettingsPath() {
+    return platform::FilePreferenceStorage::defaultPath().parent_path() / "ads.conf";
+}
+
+AdsSettings readAdsSettings(const std::filesystem::path& file, const EnvironmentLookup& environment) {
+    AdsSettings settings;
+    readFile(settings, file);
+    for (const Setting& setting : kSettings)
+        if (const auto value = environment(setting.variable)) applyOne(settings, setting, *value, setting.variable);
+    return settings;
+}
+
+void applyAdsSettings(const AdsSettings& settings) {
+    AdsController::appId = settings.appId;
+    AdsController::bannerUnitId = settings.bannerUnitId;
+    AdsController::interstitialUnitId = settings.interstitialUnitId;
+    RateUs::storeHost = settings.storeHost;
+    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(settings.offline));
+}
+
+void applyAdsSettings() {
+    applyAdsSettings(readAdsSettings(adsSettingsPath(), [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value) return std::nullopt;
+        return std::string(value);
+    }));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/offline_ads.hpp"
+#include "shell/rate_us.hpp"
+
+/// The advert and store settings of a build: the ads SDK's three identifiers, the app store's web host
+/// for the rate button, and how the offline ads provider behaves.
+///
+/// They come from `key = value` lines in $XDG_CONFIG_HOME/tablorix/ads.conf (else ~/.config/tablorix/),
+/// overridden by environment variables; '#' starts a comment line:
+///
+/// | key             | environment variable         | value                                     |
+/// |-----------------|------------------------------|-------------------------------------------|
+/// | app_id          | TABLORIX_ADS_APP_ID          | ca-app-pub-<16 digits>~<10 digits>        |
+/// | banner_id       | TABLORIX_ADS_BANNER_ID       | ca-app-pub-<16 digits>/<10 digits>        |
+/// | interstitial_id | TABLORIX_ADS_INTERSTITIAL_ID | ca-app-pub-<16 digits>/<10 digits>        |
+/// | store_host      | TABLORIX_STORE_HOST          | a host name                               |
+/// | fail_loads      | TABLORIX_ADS_FAIL_LOADS      | 1/0, true/false, yes/no, on/off           |
+/// | load_delay      | TABLORIX_ADS_LOAD_DELAY      | seconds from 0 to 60                      |
+///
+/// A value not in its format is ignored with a debug line, and the one before it (or the default) stays.
+struct AdsSettings {
+    static constexpr std::string_view kPlaceholderAppId = "ca-app-pub-0000000000000000~0000000000";
+    static constexpr std::string_view kPlaceholderBannerId = "ca-app-pub-0000000000000000/0000000001";
+    static constexpr std::string_view kPlaceholderInterstitialId = "ca-app-pub-0000000000000000/0000000002";
+
+    std::string appId{kPlaceholderAppId};
+    std::string bannerUnitId{kPlaceholderBannerId};
+    std::string interstitialUnitId{kPlaceholderInterstitialId};
+    std::string storeHost{RateUs::kDefaultStoreHost};
+    platform::OfflineAdsSettings offline;
+};
+
+/// Looks up an environment variable; nothing when it is unset.
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+
+/// $XDG_CONFIG_HOME/tablorix/ads.conf, else $HOME/.config/tablorix/ads.conf.
+std::filesystem::path adsSettingsPath();
+
+/// The settings from `file` (a missing file is no error) with `environment` on top of it.
+AdsSettings readAdsSettings(const std::filesystem::path& file, const EnvironmentLookup& environment);
+
+/// Hands the settings to the game: the identifiers to `AdsController`, the store host to `RateUs`, and
+/// an offline ads provider with their offline settings as the ads SDK.
+void applyAdsSettings(const AdsSettings& settings);
+
+/// Reads the settings from the user's file and the process environment and applies them; called once at
+/// start-up, before the first scene loads.
+void applyAdsSettings();

@@ -1,0 +1,33 @@
+#include "shell/bg_music.hpp"
+
+#include "match/app_controller.hpp"
+#include "platform/audio.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/tap_target.hpp"
+#include "shell/terminate_scene.hpp"
+#include "shell/utility.hpp"
+
+void bgMusic::Awake() {
+    auto* image = gameObject().get<platform::SpriteRenderer>();
+    if (AppController::isSound) {
+        image->sprite = On;
+        gameObject().get<platform::AudioSource>()->Play();
+    } else {
+        image->sprite = Off;
+    }
+}
+
+void bgMusic::Update() {
+    if (TerminateScene::isRatus || !Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;
+    auto* image = gameObject().get<platform::SpriteRenderer>();
+    auto* music = gameObject().get<platform::AudioSource>();
+    if (AppController::isSound) {
+        image->sprite = Off;
+        AppController::isSound = false;
+        music->Stop();
+    } else {
+        image->sprite = On;
+        AppController::isSound = true;
+        music->Play();
+    }
+}

@@ -1,0 +1,12 @@
+#include "shell/btn_cancel_main_menu.hpp"
+
+#include "shell/terminate_scene.hpp"
+#include "shell/utility.hpp"
+
+void btnCancelMainMenu::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
+
+void btnCancelMainMenu::Update() {
+    if (!Utility::isClicked_2D(tapTarget_) || !TerminateScene::isRatus) return;
+    Dialog->SetActive(false);
+    TerminateScene::isRatus = false;
+}

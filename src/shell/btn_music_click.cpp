@@ -1,0 +1,40 @@
+#include "shell/btn_music_click.hpp"
+
+#include "match/app_controller.hpp"
+#include "platform/audio.hpp"
+#include "platform/preferences.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/tap_target.hpp"
+#include "shell/terminate_scene.hpp"
+#include "shell/utility.hpp"
+
+void btnMusicClick::Start() { CheckMusic(); }
+
+int btnMusicClick::GetMusic() const { return platform::preferences().GetInt(GAME_MUSIC); }
+
+void btnMusicClick::CheckMusic() {
+    auto* image = gameObject().get<platform::SpriteRenderer>();
+    if (GetMusic() == 1) {
+        image->sprite = Off;
+        gameObject().get<platform::AudioSource>()->Stop();
+        AppController::isMusic = false;
+    } else {
+        image->sprite = On;
+        AppController::isMusic = true;
+    }
+}
+
+void btnMusicClick::Update() {
+    if (TerminateScene::isRatus || !Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;
+    auto* image = gameObject().get<platform::SpriteRenderer>();
+    if (AppController::isMusic) {
+        platform::preferences().SetInt(GAME_MUSIC, 1);
+        image->sprite = Off;
+        AppController::isMusic = false;
+    } else {
+        platform::preferences().SetInt(GAME_MUSIC, 0);
+        image->sprite = On;
+        gameObject().get<platform::AudioSource>()->Play();
+        AppController::isMusic = true;
+    }
+}

@@ -1,0 +1,29 @@
+#include "shell/escape_script.hpp"
+
+#include <algorithm>
+
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+#include "platform/preferences.hpp"
+
+void EscapeScript::Awake() {
+    platform::preferences().SetInt("FirstBootUp", 1);
+    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    platform::Camera::main()->aspect = platform::Camera::kPortraitAspect;
+}
+
+void EscapeScript::Update() {
+    if (!platform::engine().input().backWentUp() || !BackAllowd) return;
+    if (isMainMenu) ToggleMenuDialog();
+    else gameManager->StartCoroutine(gameManager->LoadSceneRoutine(GoToLevel));
+}
+
+void EscapeScript::ToggleMenuDialog() {
+    platform::SceneObject* dialog = platform::preferences().GetInt("Rated") != 0 ? quitdialog : rateUsDialog;
+    platform::SceneObject* const covering[] = {dialog, redWins, greenWins, blueWins, yellowWins};
+    if (std::none_of(std::begin(covering), std::end(covering), [](auto* o) { return o->activeSelf(); })) {
+        dialog->SetActive(true);
+        return;
+    }
+    for (platform::SceneObject* o : {redWins, greenWins, blueWins, yellowWins, dialog}) o->SetActive(false);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "match/game_manager.hpp"
+#include "platform/component.hpp"
+#include "platform/scene_object.hpp"
+
+/// The back key of a scene: leaves for scene `GoToLevel`, or on the main menu (`isMainMenu`) opens and
+/// closes the rate-us or quit dialog, clearing any winner announcement first.
+class EscapeScript : public platform::Component {
+public:
+    int GoToLevel = 1;
+    bool isMainMenu = false;
+    bool BackAllowd = true;
+    platform::SceneObject* rateUsDialog = nullptr;
+    platform::SceneObject* quitdialog = nullptr;
+    platform::SceneObject* redWins = nullptr;
+    platform::SceneObject* greenWins = nullptr;
+    platform::SceneObject* blueWins = nullptr;
+    platform::SceneObject* yellowWins = nullptr;
+    GameManager* gameManager = nullptr;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ToggleMenuDialog();
+};

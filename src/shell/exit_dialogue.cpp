@@ -1,0 +1,11 @@
+#include "shell/exit_dialogue.hpp"
+
+#include "shell/utility.hpp"
+
+void ExitDialogue::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
+
+void ExitDialogue::Update() {
+    if (!Utility::isClicked_2D(tapTarget_)) return;
+    Dialogue->SetActive(true);
+    if (Istrue) Dialogue->SetActive(false);
+}

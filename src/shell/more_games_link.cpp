@@ -1,0 +1,12 @@
+#include "shell/more_games_link.hpp"
+
+#include "platform/app.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/tap_target.hpp"
+#include "shell/utility.hpp"
+
+void MoreGamesLink::Clicked() { platform::App::OpenURL(moreGamesLink); }
+
+void MoreGamesLink::Update() {
+    if (Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) Clicked();
+}

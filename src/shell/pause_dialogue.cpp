@@ -1,0 +1,10 @@
+#include "shell/pause_dialogue.hpp"
+
+#include "match/app_controller.hpp"
+#include "shell/utility.hpp"
+
+void PauseDialogue::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
+
+void PauseDialogue::Update() {
+    if (Utility::isClicked_2D(tapTarget_) && !AppController::_isDialogue) Dialogue->SetActive(true);
+}

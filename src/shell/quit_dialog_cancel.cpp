@@ -1,0 +1,12 @@
+#include "shell/quit_dialog_cancel.hpp"
+
+#include "shell/terminate_scene.hpp"
+#include "shell/utility.hpp"
+
+void QuitDialogCancel::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
+
+void QuitDialogCancel::Update() {
+    if (!Utility::isClickedUp_2D(tapTarget_)) return;
+    parent->SetActive(false);
+    TerminateScene::isRatus = false;
+}

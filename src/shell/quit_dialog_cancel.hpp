@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/tap_target.hpp"
+
+/// The quit dialog's cancel button: hides `parent` and ends the main menu's back-key dialog state. It
+/// reacts when a finger goes down and when it lifts.
+class QuitDialogCancel : public platform::Component {
+public:
+    platform::SceneObject* parent = nullptr;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    platform::TapTarget* tapTarget_ = nullptr;
+};

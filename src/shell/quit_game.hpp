@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/tap_target.hpp"
+
+/// A dialog's close button: a tap unblocks the board at once and plays the "Out" closing animation of
+/// the dialog, its grandparent object, which hides the panel when it ends.
+class QuitGame : public platform::Component {
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    platform::TapTarget* tapTarget_ = nullptr;
+};

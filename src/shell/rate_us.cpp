@@ -1,0 +1,11 @@
+#include "shell/rate_us.hpp"
+
+#include "platform/app.hpp"
+#include "platform/scene_object.hpp"
+#include "shell/utility.hpp"
+
+std::string RateUs::StorePageUrl() { return "https://" + storeHost + "/store/apps/details?id=" + std::string(kPackageId); }
+
+void RateUs::Update() {
+    if (Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) platform::App::OpenURL(StorePageUrl());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "match/game_manager.hpp"
+#include "platform/component.hpp"
+#include "platform/tap_target.hpp"
+
+/// A button inside a dialog that loads scene `level`: the board again, or the main menu. It acts only
+/// while a dialog is open.
+class Restart : public platform::Component {
+public:
+    int level = 1;
+    GameManager* gameManager = nullptr;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    platform::TapTarget* tapTarget_ = nullptr;
+};

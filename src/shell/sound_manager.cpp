@@ -1,0 +1,15 @@
+#include "shell/sound_manager.hpp"
+
+#include "platform/audio.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/tap_target.hpp"
+#include "shell/utility.hpp"
+
+void SoundManager::Update() {
+    if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;
+    auto* source = gameObject().get<platform::AudioSource>();
+    auto* image = gameObject().get<platform::SpriteRenderer>();
+    source->mute = !isMuted;
+    image->sprite = isMuted ? soundOn : soundOff;
+    isMuted = !isMuted;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/sprite_renderer.hpp"
+
+/// A local mute button for its own audio source: the first tap mutes, the next unmutes. The state is
+/// neither shared nor kept.
+class SoundManager : public platform::Component {
+public:
+    platform::Sprite soundOn;
+    platform::Sprite soundOff;
+    bool isMuted = false;
+
+protected:
+    void Update() override;
+};

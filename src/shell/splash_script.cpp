@@ -1,0 +1,18 @@
+#include "shell/splash_script.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/messages.hpp"
+
+bool SplashScript::answer(std::string_view name) {
+    static constexpr platform::Message<SplashScript> table[] = {
+        {"LoadLevel", &SplashScript::LoadLevel},
+    };
+    return platform::answerFrom(*this, table, name);
+}
+
+void SplashScript::Awake() {
+    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    Invoke("LoadLevel", kSplashSeconds);
+}
+
+void SplashScript::LoadLevel() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(1)); }

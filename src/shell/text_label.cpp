@@ -1,0 +1,20 @@
+#include "shell/text_label.hpp"
+
+#include <cmath>
+
+#include "platform/camera.hpp"
+#include "platform/scene_object.hpp"
+
+void _text::OnGUI() {
+    text = "Are you sure \nYou want to \n    Quit";
+    const platform::Vec3 screen = platform::Camera::main()->WorldToScreenPoint(gameObject().position());
+    screenPoint = {screen.x, screen.y};
+    const auto width = static_cast<float>(platform::Screen::width);
+    const auto height = static_cast<float>(platform::Screen::height);
+    platform::GuiStyle& style = bubbleStyle.customStyles.at(0);
+    style.textColor = textColor;
+    style.fontSize = static_cast<int>(std::floor(((static_cast<float>(fontSize) * 100) / 720) / 100 * width));
+    const float x = screenPoint.x + ((xPosition * 100) / -720) / 100 * width;
+    const float y = (height - screenPoint.y) + ((ypositon * 100) / -1280) / 100 * height;
+    platform::Gui::Label(x, y, text, style);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.hpp"
+#include "platform/gui.hpp"
+#include "platform/vec.hpp"
+
+/// The quit dialog's question, drawn as an immediate-mode label next to its object. Sizes and offsets are
+/// in the 720 x 1280 design and scale with the screen.
+class _text : public platform::Component {
+public:
+    platform::GuiSkin bubbleStyle;
+    int fontSize = 25;
+    float xPosition = 20;
+    float ypositon = 5;
+    platform::Color textColor = platform::Color::white();
+    std::string text;
+    platform::Vec2 screenPoint;
+
+protected:
+    void OnGUI() override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/component.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/ui.hpp"
+#include "platform/vec.hpp"
+
+/// Tints a sprite and colours a text with the stored theme's accent colour, at start and every frame,
+/// so a theme change shows in the next frame.
+class UiSkinColor : public platform::Component {
+public:
+    platform::SpriteRenderer* Img = nullptr;
+    platform::TextElement* Txt = nullptr;
+
+    /// The accent colour of themes 0 to 3: blue, green, red, yellow; nothing for any other value.
+    static std::optional<platform::Color> ThemeColor(int theme);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Apply();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/tap_target.hpp"
+
+/// The tap tests every control uses: did a press begin in this frame on the caller's own tap target?
+class Utility {
+public:
+    static inline bool lastClickResult = false;
+
+    static bool isClicked_2D(const platform::TapTarget* target);
+    static bool isClicked_2Dlayer(const platform::TapTarget* target, std::uint32_t layers);
+    /// The target's own point test: true even when another target lies above it. `flag` is not used.
+    static bool isClicked_2D(const platform::TapTarget* target, bool flag);
+    /// Counts a touch that ended, or the pointer going down.
+    static bool isClickedUp_2D(const platform::TapTarget* target);
+
+    /// Asks the advert controller for an interstitial.
+    static void ShowAds();
+};

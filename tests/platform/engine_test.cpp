@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "platform/routine.hpp"
+#include "platform/tap_target.hpp"
+#include "support/engine_fixture.hpp"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class Waiter : public JournalComponent {
+public:
+    using JournalComponent::JournalComponent;
+    platform::Routine Wait(std::vector<std::string>& out) {
+        out.push_back("begin@" + std::to_string(platform::engine().clock().frameCount));
+        co_await platform::nextFrame();
+        out.push_back("frame@" + std::to_string(platform::engine().clock().frameCount));
+        co_await platform::waitSeconds(0.5);
+        out.push_back("half@" + std::to_string(platform::engine().clock().frameCount));
+    }
+};
+
+} // namespace
+
+TEST_F(EngineTest, MessagesRunAtOnceOnEveryAnsweringComponentAndUnansweredNamesAreLogged) {
+    auto& object = engine.CreateObject("Box");
+    object.addComponent<JournalComponent>(journal, "a");
+    object.addComponent<JournalComponent>(journal, "b");
+    journal.clear();
+
+    EXPECT_TRUE(engine.SendMessage(object, "Ping"));
+    EXPECT_THAT(journal, ElementsAre("a.Ping", "b.Ping"));
+    EXPECT_FALSE(engine.SendMessage(object, "Nobody"));
+    EXPECT_TRUE(platform::debugLogContains("error: no component of \"Box\" answers \"Nobody\""));
+}
+
+TEST_F(EngineTest, DelayedCallsRunBetweenFramesInDueThenScheduleOrder) {
+    auto& object = engine.CreateObject("Box");
+    auto& c = object.addComponent<JournalComponent>(journal, "c");
+    c.Invoke("Pong", 0.5);
+    c.Invoke("Ping", 0.25);
+    c.Invoke("Ping", 0.5);
+    journal.clear();
+
+    backend.step(14); // 0.233 s
+    EXPECT_THAT(journal, ElementsAre("c.Start"));
+    backend.step(1); // 0.25 s
+    EXPECT_THAT(journal, ElementsAre("c.Start", "c.Ping"));
+    backend.step(15); // 0.5 s: both due now, in the order they were scheduled
+    EXPECT_THAT(journal, ElementsAre("c.Start", "c.Ping", "c.Pong", "c.Ping"));
+}
+
+TEST_F(EngineTest, DelayedCallsOfADestroyedComponentAreDropped) {
+    auto& object = engine.CreateObject("Box");
+    object.addComponent<JournalComponent>(journal).Invoke("Ping", 0.1);
+    engine.Destroy(object);
+    backend.runFor(1);
+    EXPECT_THAT(journal, ElementsAre("Box.Awake", "Box.OnEnable", "Box.OnDisable", "Box.OnDestroy"));
+    EXPECT_EQ(engine.pendingCallCount(), 0u);
+}
+
+TEST_F(EngineTest, RoutinesWaitAFrameAndSeconds) {
+    std::vector<std::string> steps;
+    auto& w = engine.CreateObject("W").addComponent<Waiter>(journal);
+    backend.step(1); // frame 1
+    w.StartCoroutine(w.Wait(steps));
+    EXPECT_THAT(steps, ElementsAre("begin@1"));
+    backend.step(1);
+    EXPECT_THAT(steps, ElementsAre("begin@1", "frame@2"));
+    backend.step(29); // frame 31: 0.483 s after frame 2
+    EXPECT_EQ(steps.size(), 2u);
+    backend.step(1); // frame 32 reaches 0.5 s
+    EXPECT_THAT(steps, ElementsAre("begin@1", "frame@2", "half@32"));
+}
+
+TEST_F(EngineTest, RoutinesEndWithTheirObject) {
+    std::vector<std::string> steps;
+    auto& object = engine.CreateObject("W");
+    auto& w = object.addComponent<Waiter>(journal);
+    w.StartCoroutine(w.Wait(steps));
+    engine.Destroy(object);
+    backend.runFor(2);
+    EXPECT_THAT(steps, ElementsAre("begin@0"));
+}
+
+TEST_F(EngineTest, ShowAndHideHooksFollowTheHierarchy) {
+    auto& parent = engine.CreateObject("P");
+    auto& child = engine.CreateObject("C", &parent);
+    child.addComponent<JournalComponent>(journal);
+    child.SetActive(false);
+    parent.SetActive(false);
+    child.SetActive(true); // still hidden through its parent
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable"));
+    EXPECT_EQ(engine.Find("C"), &child);
+    parent.SetActive(false);
+    EXPECT_EQ(engine.Find("C"), nullptr) << "lookups find active objects only";
+}
+
+TEST_F(EngineTest, AwakeWaitsUntilAnObjectIsFirstShown) {
+    auto& object = engine.CreateObject("Hidden");
+    object.SetActive(false);
+    object.addComponent<JournalComponent>(journal);
+    backend.step(2);
+    EXPECT_THAT(journal, IsEmpty());
+    object.SetActive(true);
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("Hidden.Awake", "Hidden.OnEnable", "Hidden.Start"));
+}
+
+TEST_F(EngineTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
+    engine.scenes().add(0, [&] {
+        auto& keeper = engine.CreateObject("Keeper");
+        keeper.addComponent<JournalComponent>(journal);
+        keeper.DontDestroyOnLoad();
+        engine.CreateObject("Old").addComponent<JournalComponent>(journal);
+    });
+    engine.scenes().add(1, [&] {
+        auto& fresh = engine.CreateObject("New");
+        fresh.addComponent<JournalComponent>(journal);
+        // Fields set after addComponent are in place before Awake: hooks wait for the builder.
+        journal.push_back("built");
+    });
+    ASSERT_TRUE(engine.loadSceneNow(0));
+    backend.step(1);
+    journal.clear();
+
+    auto op = engine.LoadSceneAsync(1);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_NE(engine.Find("Old"), nullptr) << "the old scene stays until the end of the frame";
+    backend.step(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_THAT(journal, ElementsAre("Old.OnDisable", "Old.OnDestroy", "built", "New.Awake", "New.OnEnable"));
+    EXPECT_EQ(engine.Find("Old"), nullptr);
+    EXPECT_NE(engine.Find("Keeper"), nullptr);
+    EXPECT_EQ(engine.activeScene(), 1);
+}
+
+TEST_F(EngineTest, LoadingAnUnknownSceneIsALoggedErrorNotACrash) {
+    auto op = engine.LoadSceneAsync(42);
+    backend.step(1);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_TRUE(platform::debugLogContains("error: scene 42 is not in the scene list"));
+}
+
+TEST_F(EngineTest, PointQueryReturnsTheTopmostEnabledTarget) {
+    auto& low = engine.CreateObject("Low");
+    auto& lowTarget = platform::TapTarget::box(low, {4, 4}, 0);
+    auto& high = engine.CreateObject("High");
+    auto& highTarget = platform::TapTarget::circle(high, 1, 5);
+    auto& hidden = engine.CreateObject("Hidden");
+    platform::TapTarget::box(hidden, {10, 10}, 9);
+    hidden.SetActive(false);
+
+    EXPECT_EQ(engine.TapTargetAt({0, 0}), &highTarget);
+    EXPECT_EQ(engine.TapTargetAt({1.5f, 1.5f}), &lowTarget) << "outside the circle, inside the box";
+    highTarget.setEnabled(false);
+    EXPECT_EQ(engine.TapTargetAt({0, 0}), &lowTarget);
+    lowTarget.setEnabled(false);
+    EXPECT_EQ(engine.TapTargetAt({0, 0}), nullptr);
+    EXPECT_TRUE(highTarget.OverlapPoint({0, 0})) << "a target's own test ignores its enabled flag";
+}
+
+TEST_F(EngineTest, TapTargetsFollowTheirObjectsTransform) {
+    auto& parent = engine.CreateObject("Parent");
+    parent.setLocalPosition({10, 0, 0});
+    parent.setLocalScale({2, 2, 1});
+    auto& child = engine.CreateObject("Child", &parent);
+    child.setLocalPosition({1, 1, 0});
+    auto& target = platform::TapTarget::box(child, {1, 1});
+    EXPECT_FLOAT_EQ(child.position().x, 12);
+    EXPECT_TRUE(target.OverlapPoint({12.9f, 2.9f}));
+    EXPECT_FALSE(target.OverlapPoint({13.1f, 2}));
+}

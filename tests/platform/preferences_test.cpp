@@ -1,0 +1,226 @@
+#include "platform/preferences.hpp"
+
+#include "platform/log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDamaged = "Preferences file damaged; starting from defaults";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+class PreferencesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "prefs_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        file_ = folder_ / "config" / "tablorix" / "preferences.txt";
+        clearDebugLog();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    Preferences open() const { return Preferences(std::make_unique<FilePreferenceStorage>(file_)); }
+
+    fs::path folder_;
+    fs::path file_;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveARestartInAWholeFile) {
+    {
+        Preferences first = open();
+        first.SetInt("Theme", 3);
+        first.SetInt("GAME_MUSIC", 1);
+        first.SetInt("Low", INT_MIN);
+        first.SetInt("Theme", 2);
+        EXPECT_EQ(readFile(file_), "tablorix-preferences 1\nGAME_MUSIC=1\nLow=-2147483648\nTheme=2\n");
+    }
+    const Preferences second = open();
+    EXPECT_EQ(second.GetInt("Theme", 7), 2);
+    EXPECT_EQ(second.GetInt("GAME_MUSIC"), 1);
+    EXPECT_EQ(second.GetInt("Low"), INT_MIN);
+    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+    EXPECT_TRUE(debugLines().empty());
+}
+
+TEST_F(PreferencesTest, MissingFileIsAnEmptyStoreSilently) {
+    const Preferences prefs = open();
+    EXPECT_FALSE(prefs.HasKey("Theme"));
+    EXPECT_EQ(prefs.GetInt("Theme"), 0);
+    EXPECT_EQ(prefs.GetInt("Theme", 7), 7);
+    EXPECT_TRUE(debugLines().empty());
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string contents;
+    std::string keptLines; // the well-formed entries that must survive, as the repaired file lists them
+};
+
+TEST_F(PreferencesTest, DamagedFilesGiveDefaultsOneLineAndAreRepairedByTheNextWrite) {
+    const std::string header = "tablorix-preferences 1\n";
+    const DamagedCase cases[] = {
+        {"garbage", "\x7f" "ELF\x01\x02\xff\xfe garbage\nmore", ""},
+        {"empty file", "", ""},
+        {"truncated mid-line", header + "Theme=2\nRat", "Theme=2\n"},
+        {"truncated mid-value", header + "Rated=1\nTheme=1", "Rated=1\n"},
+        {"truncated header", "tablorix-pref", ""},
+        {"bad header", "tablorix-preferences 2\nTheme=2\n", "Theme=2\n"},
+        {"no header", "Theme=2\n", "Theme=2\n"},
+        {"huge number", header + "Theme=99999999999999999999\nRated=1\n", "Rated=1\n"},
+        {"just past int range", header + "Theme=2147483648\n", ""},
+        {"not an integer", header + "Theme=3x\nA=\nB= 4\nC=+5\nD=0x10\n", ""},
+        {"line without =", header + "Theme\nRated=1\n", "Rated=1\n"},
+        {"blank line", header + "\nRated=1\n", "Rated=1\n"},
+        {"empty key", header + "=5\n", ""},
+        {"NUL in key", header + std::string("The\0me=3\nRated=1\n", 17), "Rated=1\n"},
+        {"NUL in value", header + std::string("Theme=3\0\n", 9), ""},
+        {"NUL in header", std::string("tablorix\0preferences 1\nTheme=1\n", 31), "Theme=1\n"},
+    };
+    fs::create_directories(file_.parent_path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file_, c.contents);
+        clearDebugLog();
+
+        Preferences damaged = open();
+        EXPECT_EQ(debugLines(), std::vector<std::string>{kDamaged});
+
+        damaged.SetInt("Zed", 9);
+        EXPECT_EQ(readFile(file_), header + c.keptLines + "Zed=9\n");
+        clearDebugLog();
+        const Preferences repaired = open();
+        EXPECT_EQ(repaired.GetInt("Zed"), 9);
+        EXPECT_TRUE(debugLines().empty());
+    }
+}
+
+TEST_F(PreferencesTest, UnknownKeysAreKeptAcrossARewrite) {
+    fs::create_directories(file_.parent_path());
+    writeFile(file_, "tablorix-preferences 1\nFromANewerVersion=42\nTheme=1\n");
+    open().SetInt("Theme", 2);
+    const Preferences prefs = open();
+    EXPECT_EQ(prefs.GetInt("FromANewerVersion"), 42);
+    EXPECT_EQ(prefs.GetInt("Theme"), 2);
+    EXPECT_TRUE(debugLines().empty());
+}
+
+TEST_F(PreferencesTest, CrashBetweenTempFileAndRenameKeepsTheOldValues) {
+    open().SetInt("Theme", 1);
+    const fs::path temp = file_.string() + ".tmp";
+    writeFile(temp, "tablorix-preferences 1\nTheme=3\nRa"); // written, maybe cut short, never renamed
+
+    Preferences restarted = open();
+    EXPECT_EQ(restarted.GetInt("Theme"), 1);
+    EXPECT_TRUE(debugLines().empty());
+
+    restarted.SetInt("Rated", 1);
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(readFile(file_), "tablorix-preferences 1\nRated=1\nTheme=1\n");
+}
+
+TEST_F(PreferencesTest, UnreadableFileGivesDefaultsAndAFailedSaveKeepsTheValueInMemory) {
+    fs::create_directories(file_); // a folder where the file should be: opens, but cannot be read or replaced
+    Preferences prefs = open();
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Preferences file unreadable; starting from defaults"});
+
+    clearDebugLog();
+    prefs.SetInt("Theme", 2);
+    EXPECT_EQ(prefs.GetInt("Theme"), 2);
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Preferences could not be saved"});
+    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+}
+
+TEST(PreferencesKeys, KeysThatCannotBeWrittenAreRefused) {
+    auto storage = std::make_unique<MemoryPreferenceStorage>();
+    const auto& stored = storage->contents();
+    Preferences prefs(std::move(storage));
+    for (const std::string& key : std::vector<std::string>{"a=b", "a\nb", "", std::string("a\0b", 3), "trailing\n"}) {
+        SCOPED_TRACE(key);
+        clearDebugLog();
+        prefs.SetInt(key, 1);
+        EXPECT_FALSE(prefs.HasKey(key));
+        EXPECT_EQ(debugLines().size(), 1u);
+    }
+    EXPECT_FALSE(stored.has_value());
+
+    prefs.SetInt("odd key:with spaces\t", -5);
+    EXPECT_EQ(stored, "tablorix-preferences 1\nodd key:with spaces\t=-5\n");
+}
+
+TEST(PreferencesKeys, FailingStorageStillServesTheNewValue) {
+    auto storage = std::make_unique<MemoryPreferenceStorage>("tablorix-preferences 1\nTheme=1\n");
+    MemoryPreferenceStorage& memory = *storage;
+    Preferences prefs(std::move(storage));
+    memory.setFailSaves(true);
+    clearDebugLog();
+    prefs.SetInt("Theme", 3);
+    EXPECT_EQ(prefs.GetInt("Theme"), 3);
+    EXPECT_EQ(memory.contents(), "tablorix-preferences 1\nTheme=1\n");
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Preferences could not be saved"});
+}
+
+TEST(ProcessPreferences, InstallingAStorageReloadsTheSameInstance) {
+    Preferences& before = preferences();
+    before.SetInt("Theme", 1);
+    installPreferences(std::make_unique<MemoryPreferenceStorage>("tablorix-preferences 1\nRated=1\n"));
+    EXPECT_EQ(&preferences(), &before);
+    EXPECT_EQ(before.GetInt("Rated"), 1);
+    EXPECT_FALSE(before.HasKey("Theme"));
+    installPreferences(std::make_unique<MemoryPreferenceStorage>());
+}
+
+/// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(FilePreferenceStorage, DefaultPathFollowsXdgConfigHomeThenHome) {
+    const ScopedEnv home("HOME", "/home/player");
+    const struct {
+        const char* xdg;
+        const char* expected;
+    } cases[] = {
+        {"/srv/cfg", "/srv/cfg/tablorix/preferences.txt"},
+        {nullptr, "/home/player/.config/tablorix/preferences.txt"},
+        {"", "/home/player/.config/tablorix/preferences.txt"},
+        {"relative/cfg", "/home/player/.config/tablorix/preferences.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdg ? c.xdg : "unset");
+        const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(FilePreferenceStorage::defaultPath(), fs::path(c.expected));
+    }
+}
+
+} // namespace
+} // namespace platform

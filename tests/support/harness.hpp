@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/preferences.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/vec.hpp"
+
+/// Drives the game headless for tests: a fresh engine with every scene registered, process state as in
+/// a fresh process, random seeded with 1, and a virtual clock of 1/60 s a frame. Taps go through the
+/// same input path a finger uses.
+class Harness {
+public:
+    /// `preferences` is the store the app runs on; by default an empty one in memory, as on a fresh install.
+    explicit Harness(std::unique_ptr<platform::PreferenceStorage> preferences = nullptr);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    /// Loads scene `number` between frames and runs its first frame.
+    void load(int number);
+    void step(int frames = 1);
+    void runFor(double seconds);
+    /// Steps frames until `done` holds or `maxSeconds` of app time pass; returns whether it held.
+    bool runUntil(const std::function<bool()>& done, double maxSeconds);
+
+    /// A finger tap on the named active object: touch down in one frame, up in the next.
+    void tap(std::string_view objectName);
+    void tapWorld(platform::Vec2 world);
+    /// A press of the back key, released in the next frame.
+    void pressBack();
+    /// The next roll of the dice shows these two values.
+    void forceDice(int die1, int die2);
+
+    bool logged(std::string_view line) const;
+    /// The active object with this name; fails the test when there is none.
+    platform::SceneObject& object(std::string_view name) const;
+    /// Any live object with this name, shown or hidden, or null.
+    platform::SceneObject* anyObject(std::string_view name) const;
+    template <class T> T& component(std::string_view name) const {
+        T* c = object(name).get<T>();
+        if (!c) throw std::runtime_error("object has no such component: " + std::string(name));
+        return *c;
+    }
+    /// Whether the named object exists and is active in the hierarchy.
+    bool shown(std::string_view name) const;
+    /// Number of draw items whose sprite path is `sprite`.
+    int drawnCount(std::string_view sprite) const;
+
+    platform::Engine& engine() { return *engine_; }
+    platform::HeadlessBackend& backend() { return *backend_; }
+    platform::RecordingAudioOutput& audio() { return backend_->audio(); }
+
+private:
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::HeadlessBackend> backend_;
+};
