@@ -46,8 +46,9 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void OnGUI() {}
+    // The base versions note that the class has no per-frame step or GUI, so the engine stops calling them.
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void OnGUI() { hasGui_ = false; }
     virtual void OnDestroy() {}
 
 private:
@@ -61,6 +62,8 @@ private:
     bool started_ = false;
     bool live_ = false; // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
+    bool hasUpdate_ = true;
+    bool hasGui_ = true;
 };
 
 } // namespace platform

@@ -38,6 +38,10 @@ Engine::~Engine() {
     }
     for (Component* c : components_) c->OnDestroy();
     components_.clear();
+    animators_.clear();
+    updaters_.clear();
+    guis_.clear();
+    pendingStarts_.clear();
     objects_.clear();
     currentEngine = previous_;
 }
@@ -140,6 +144,9 @@ bool Engine::loadSceneNow(int number) {
 void Engine::registerComponent(Component& component) {
     component.id_ = nextSequence();
     components_.push_back(&component);
+    if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.push_back(animator);
+    updaters_.push_back(&component);
+    guis_.push_back(&component);
     liveComponents_[component.id_] = &component;
     if (!building_) wake(component);
 }
@@ -152,6 +159,7 @@ void Engine::wake(Component& c) {
     }
     if (c.enabled_ && !c.live_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
         c.live_ = true;
+        if (!c.started_) pendingStarts_.push_back(&c);
         c.OnEnable();
     }
 }
@@ -189,25 +197,32 @@ void Engine::frame(float deltaTime) {
 
 void Engine::runStarts() {
     // A Start may show objects whose components then start in this same frame, before any Update.
-    for (bool started = true; started;) {
-        started = false;
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (!c->started_ && c->live_ && c->isActiveAndEnabled()) {
-                c->started_ = true;
-                started = true;
-                c->Start();
-            }
+    while (!pendingStarts_.empty()) {
+        auto pending = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        for (Component* c : pending) {
+            if (c->started_ || c->destroyed_ || !c->live_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
         }
     }
 }
 
-void Engine::runUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->live_ && c->isActiveAndEnabled()) c->Update();
+template <class Hook, class Has> void Engine::runHook(std::vector<Component*>& list, Hook hook, Has has) {
+    const std::size_t count = list.size();
+    bool dropped = false;
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->live_ && has(*c) && c->isActiveAndEnabled()) {
+            hook(*c);
+            dropped = dropped || !has(*c);
+        }
     }
+    if (dropped) std::erase_if(list, [&](Component* c) { return !has(*c); });
+}
+
+void Engine::runUpdates() {
+    runHook(updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_; });
 }
 
 bool Engine::isDue(const RunningRoutine& r) const {
@@ -286,19 +301,16 @@ void Engine::runDue() {
 }
 
 void Engine::runAnimators(float dt) {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        if (auto* a = dynamic_cast<Animator*>(components_[i]); a && a->live_ && a->isActiveAndEnabled()) a->advance(dt);
+    const std::size_t count = animators_.size();
+    for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
+        Animator* a = animators_[i];
+        if (a->live_ && a->isActiveAndEnabled()) a->advance(dt);
     }
 }
 
 void Engine::runGui() {
     Gui::beginPass();
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->live_ && c->isActiveAndEnabled()) c->OnGUI();
-    }
+    runHook(guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
 }
 
 void Engine::destroyNow(SceneObject& object) {
@@ -316,6 +328,10 @@ void Engine::flushDestroyed() {
     for (auto& o : objects_)
         if (o->destroyed_) destroyNow(*o);
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(animators_, [](Animator* a) { return a->destroyed_; });
+    std::erase_if(updaters_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(guis_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
     std::erase_if(routines_, [&](const RunningRoutine& r) { return !liveComponents_.count(r.component); });
     std::erase_if(calls_, [&](const PendingCall& c) { return !liveComponents_.count(c.component); });
     for (auto& o : objects_)

@@ -103,6 +103,8 @@ private:
     void wake(Component& component);
     void sleep(Component& component);
     void runStarts();
+    /// Calls `hook` on the live components of `list`, dropping those whose class turned out not to have it.
+    template <class Hook, class Has> void runHook(std::vector<Component*>& list, Hook hook, Has has);
     void runUpdates();
     void runDue();
     void runAnimators(float dt);
@@ -121,6 +123,10 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    std::vector<Animator*> animators_;
+    std::vector<Component*> updaters_; // components whose class may have a per-frame step
+    std::vector<Component*> guis_;     // components whose class may draw GUI
+    std::vector<Component*> pendingStarts_;
     std::unordered_map<std::uint64_t, Component*> liveComponents_;
     std::vector<PendingCall> calls_;
     std::vector<RunningRoutine> routines_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -58,6 +59,9 @@ public:
         return ref;
     }
     template <class T> T* get() const {
+        // Exact class first: a cheap type comparison serves nearly every lookup.
+        for (const auto& c : components_)
+            if (typeid(*c) == typeid(T) && !c->destroyed_) return static_cast<T*>(c.get());
         for (const auto& c : components_)
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) return typed;
         return nullptr;
