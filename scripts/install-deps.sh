@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages needed to build, test and play are installed.
 # Silent when everything is there; installs what is missing when run as root.
+# With --measure it also makes sure of what the desktop measurement needs.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ make pkg-config
-    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     fonts-dejavu-core fonts-font-awesome
 )
+# scripts/measure-desktop.sh runs the window on a virtual X server.
+if [[ ${1:-} == --measure ]]; then
+    packages+=(xvfb xauth)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

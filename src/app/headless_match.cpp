@@ -23,8 +23,8 @@
 
 namespace {
 
-// A match between computers lasts well under an hour of game time; past this it has stalled.
-constexpr double kStallSeconds = 6 * 3600;
+// Something happens every few seconds of a match; this long without an event means it has stalled.
+constexpr double kStallSeconds = 120;
 
 void seatMatch(const SeatList& seats) {
     for (std::size_t i = 0; i < 4; ++i) UserSelection::SeatOf(kPlayOrder[i]) = seats[i];
@@ -88,7 +88,9 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
 
     int place = 0;
     long long matchTurns = 0;
+    double lastEventTime = 0;
     MatchEvents::setListener([&](const MatchEvent& event) {
+        lastEventTime = engine.clock().time;
         const std::string& kind = event["e"].get_ref<const std::string&>();
         if (kind == "turn") ++matchTurns;
         if (kind == "finish") {
@@ -110,10 +112,10 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         if (eventsFile) eventsFile << matchStartEvent(k, seed, options.seats).dump() << '\n';
 
         HumanTapper tapper;
-        const double start = engine.clock().time;
+        lastEventTime = engine.clock().time;
         const long long firstFrame = engine.clock().frameCount;
         bool finished = false;
-        while (engine.clock().time - start < kStallSeconds) {
+        while (engine.clock().time - lastEventTime < kStallSeconds) {
             tapper.Update();
             backend.step();
             if (AppController::IsGameOver && endOfMatchShown()) {
@@ -137,6 +139,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         });
         ++summary.played;
         summary.finished += finished ? 1 : 0;
+        if (!finished) summary.stalled.push_back(k);
         summary.turns += matchTurns;
         summary.frames += frames;
         if (progress) showProgress(k + 1, options.matches);
@@ -155,6 +158,7 @@ void printSummary(const HeadlessMatchSummary& summary, std::ostream& out) {
         for (int n : summary.places[i]) out << ' ' << n;
         out << '\n';
     }
+    for (int k : summary.stalled) out << "stalled: match " << k << '\n';
     out << "turns: " << summary.turns << '\n';
     out << "simulated time: " << static_cast<long long>(summary.simulatedSeconds) << " s (" << summary.frames
         << " frames)\n";

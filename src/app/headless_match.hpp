@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/seat_list.hpp"
 
@@ -21,6 +22,7 @@ struct HeadlessMatchSummary {
     int played = 0;
     int finished = 0;                        // matches that reached the end-of-match dialog
     std::array<std::array<int, 5>, 4> places{}; // per colour (red, blue, yellow, green): 1st..4th, unfinished
+    std::vector<int> stalled;                // matches that stopped making progress before their end
     long long turns = 0;
     long long frames = 0;
     double simulatedSeconds = 0;

@@ -9,12 +9,14 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "match/app_controller.hpp"
+#include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
 #include "setup/user_selection.hpp"
+#include "shell/exit_dialogue.hpp"
 
 namespace {
 
@@ -45,18 +47,20 @@ void addIfHittable(std::vector<platform::Vec2>& offers, const platform::SceneObj
     if (auto at = hitPoint(*target)) offers.push_back(*at);
 }
 
-ViewController::Pawns* pawnsOnTurn() {
-    platform::SceneObject* registry = platform::engine().Find("ViewController");
-    return registry ? &registry->get<ViewController>()->CoinsOf(Coin::CurrentTurn) : nullptr;
-}
-
 bool blinking(const platform::SceneObject& pawn) {
     const auto* blink = pawn.get<platform::Animator>();
     return pawn.activeInHierarchy() && blink && blink->enabled();
 }
 
-platform::SceneObject* diceOnTurn() {
-    return AppController::isDiceReadyToRoll ? platform::engine().Find("Dice" + std::string(colourName(Coin::CurrentTurn))) : nullptr;
+/// The close controls of the open dialogs.
+std::vector<const platform::SceneObject*> closeControls() {
+    std::vector<const platform::SceneObject*> controls;
+    for (const platform::SceneObject* object : platform::engine().allObjects()) {
+        const auto* close = object->get<ExitDialogue>();
+        if (close && close->Istrue && close->isActiveAndEnabled() && close->Dialogue && close->Dialogue->activeInHierarchy())
+            controls.push_back(object);
+    }
+    return controls;
 }
 
 } // namespace
@@ -70,7 +74,28 @@ double HumanTapper::drawPause() {
     return kMinPause + (kMaxPause - kMinPause) * random_.range(0, kSteps + 1) / kSteps;
 }
 
-unsigned HumanTapper::offered() const {
+bool HumanTapper::findBoard() {
+    if (!registry_) {
+        platform::SceneObject* registry = platform::engine().Find("ViewController");
+        platform::SceneObject* manager = platform::engine().Find("GameManager");
+        if (!registry || !manager) return false;
+        registry_ = registry->get<ViewController>();
+        manager_ = manager->get<GameManager>();
+    }
+    return true;
+}
+
+ViewController::Pawns* HumanTapper::pawnsOnTurn() {
+    return findBoard() ? &registry_->CoinsOf(Coin::CurrentTurn) : nullptr;
+}
+
+platform::SceneObject* HumanTapper::diceOnTurn() {
+    if (!AppController::isDiceReadyToRoll || !findBoard()) return nullptr;
+    platform::SceneObject* dice = manager_->DiceOf(Coin::CurrentTurn);
+    return dice && dice->activeInHierarchy() ? dice : nullptr;
+}
+
+unsigned HumanTapper::offered() {
     ViewController::Pawns* pawns = pawnsOnTurn();
     if (!pawns) return 0;
     unsigned mask = 0;
@@ -84,10 +109,15 @@ unsigned HumanTapper::offered() const {
 }
 
 std::optional<platform::Vec2> HumanTapper::chooseTap() {
+    std::vector<platform::Vec2> offers;
+    if (AppController::_isDialogue) {
+        // A dialog that opened by itself (the rate-us prompt) is closed, as a person would.
+        for (const platform::SceneObject* control : closeControls()) addIfHittable(offers, *control);
+        return pick(offers);
+    }
     ViewController::Pawns* pawns = pawnsOnTurn();
     if (!pawns) return std::nullopt;
     // Most specific first: the controls of an open die chooser, then blinking pawns, then the dice.
-    std::vector<platform::Vec2> offers;
     for (platform::SceneObject* pawn : *pawns) {
         const platform::SceneObject& chooser = pawn->child(0);
         if (!chooser.activeInHierarchy()) continue;
@@ -101,6 +131,10 @@ std::optional<platform::Vec2> HumanTapper::chooseTap() {
             if (blinking(*pawn)) addIfHittable(offers, *pawn);
     if (offers.empty())
         if (platform::SceneObject* dice = diceOnTurn()) addIfHittable(offers, *dice);
+    return pick(offers);
+}
+
+std::optional<platform::Vec2> HumanTapper::pick(const std::vector<platform::Vec2>& offers) {
     if (offers.empty()) return std::nullopt;
     return offers[static_cast<std::size_t>(random_.range(0, static_cast<int>(offers.size())))];
 }
@@ -116,7 +150,10 @@ void HumanTapper::Update() {
         return;
     }
     const bool humanTurn = UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User;
-    const unsigned offer = AppController::IsGameOver || AppController::_isDialogue || !humanTurn ? 0 : offered();
+    unsigned offer = 0;
+    if (AppController::_isDialogue) offer = kDialogOpen;
+    else if (humanTurn) offer = offered();
+    if (AppController::IsGameOver) offer = 0;
     const double now = engine.clock().time;
     if (offer != seen_) {
         // Something new is on offer: look at it for a while before tapping.

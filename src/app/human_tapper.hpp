@@ -2,15 +2,21 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "board/view_controller.hpp"
 #include "platform/random.hpp"
 #include "platform/vec.hpp"
 
+class GameManager;
+
 /// Plays every human seat of a match as a person would: it watches what the board shows (the ready
-/// dice, the blinking pawns, an open die chooser), waits a human-like pause, then taps one of the things
-/// offered, chosen at random, through the engine's input. It never calls into the game.
+/// dice, the blinking pawns, an open die chooser, a dialog that opened by itself), waits a human-like
+/// pause, then taps one of the things offered, chosen at random, through the engine's input. It never
+/// calls into the game. Dialogs are closed whoever is on turn: the person holds the device.
 ///
-/// Call `Update` once before every frame.
+/// Call `Update` once before every frame. A tapper serves one match: make a new one after the board
+/// scene has been loaded.
 class HumanTapper {
 public:
     /// Shortest and longest pause, in seconds of app time, before a tap.
@@ -27,13 +33,22 @@ public:
     long long taps() const { return taps_; }
 
 private:
+    /// Finds the board's registry and match controller once; false while there is no board.
+    bool findBoard();
+    ViewController::Pawns* pawnsOnTurn();
+    platform::SceneObject* diceOnTurn();
     /// What is on offer to the colour on turn, as a cheap fingerprint: 0 when nothing is.
-    unsigned offered() const;
+    unsigned offered();
     /// A point on one of the offered controls, chosen at random, where a tap would hit it; nothing
     /// when no offered control can be hit.
     std::optional<platform::Vec2> chooseTap();
+    std::optional<platform::Vec2> pick(const std::vector<platform::Vec2>& offers);
     double drawPause();
 
+    static constexpr unsigned kDialogOpen = 1u << 9;
+
+    ViewController* registry_ = nullptr;
+    GameManager* manager_ = nullptr;
     platform::Random random_;
     unsigned seen_ = 0;           // the offer the pause is running for
     std::optional<double> tapAt_; // app time of the next tap

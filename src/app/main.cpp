@@ -50,12 +50,13 @@ int playHeadless(const Options& options) {
     match.eventsPath = options.events;
     match.progress = true;
     try {
-        printSummary(runHeadlessMatches(match), std::cout);
+        const HeadlessMatchSummary summary = runHeadlessMatches(match);
+        printSummary(summary, std::cout);
+        return summary.stalled.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "tablorix: " << e.what() << '\n';
         return 1;
     }
-    return 0;
 }
 
 } // namespace
@@ -89,7 +90,12 @@ int main(int argc, char** argv) {
 
     if (options.dumpScene) {
         if (!options.headless) return usageError("--dump-scene goes with --headless");
-        std::cout << dumpScene(*options.dumpScene).dump(2) << '\n';
+        const nlohmann::json dump = dumpScene(*options.dumpScene);
+        if (dump.contains("error")) {
+            std::cerr << "tablorix: " << dump["error"].get<std::string>() << '\n';
+            return kUsageError;
+        }
+        std::cout << dump.dump(2) << '\n';
         return 0;
     }
     if (!options.screenshot.empty()) {

@@ -146,10 +146,13 @@ void rasterise(Image& image, const Sdf& sdf, const Coverage& coverage, const Pai
             const float slack = e >= coverage.none() ? e - coverage.none() : coverage.full() - e;
             const int run = std::min(x1 - x, 1 + std::max(0, static_cast<int>(slack)));
             std::uint32_t* px = &image.pixel(x, y);
-            const bool solid = cov >= 1 && (coverage.blend != Coverage::Blend::Over || alphaOf(colour) == 255);
-            if (solid && coverage.blend != Coverage::Blend::Clip) std::fill(px, px + run, coverage.blend == Coverage::Blend::Over ? colour : 0u);
-            else if (!solid && (cov > 0 || coverage.blend == Coverage::Blend::Clip))
+            const bool compositing = coverage.blend == Coverage::Blend::Over;
+            const bool solid = cov >= 1 && (!compositing || alphaOf(colour) == 255); // the run's result does not depend on px
+            if (solid) {
+                if (coverage.blend != Coverage::Blend::Clip) std::fill(px, px + run, compositing ? colour : 0u);
+            } else if (cov > 0 || coverage.blend == Coverage::Blend::Clip) {
                 for (int k = 0; k < run; ++k) apply(px[k], coverage.blend, colour, cov);
+            }
             x += run;
         }
     }

@@ -99,6 +99,7 @@ Image fallbackText(std::string_view utf8, const TextStyle& style) {
 } // namespace
 
 Image renderText(std::string_view utf8, const TextStyle& style) {
+    if (utf8.empty()) return {};
     TTF_Font* font = Fonts::instance().at(style.face, style.size, style.outline);
     if (font == nullptr) return fallbackText(utf8, style);
     const std::string text(utf8);
@@ -107,6 +108,7 @@ Image renderText(std::string_view utf8, const TextStyle& style) {
 }
 
 int textWidth(std::string_view utf8, const TextStyle& style) {
+    if (utf8.empty()) return 0;
     TTF_Font* font = Fonts::instance().at(style.face, style.size, style.outline);
     int w = 0, h = 0;
     if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0)

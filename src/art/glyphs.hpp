@@ -16,8 +16,9 @@ struct TextStyle {
     int outline = 0;                  // > 0: the glyphs' outline of this many pixels instead of their body
 };
 
-/// Renders one line of UTF-8 text, trimmed to the line's height and advance. With the font missing it
-/// gives a rounded bar of about the text's size instead (and says so on stderr once per font file).
+/// Renders one line of UTF-8 text, the image as tall as the font's line and as wide as the text's advance;
+/// empty text gives an empty image. With the font missing it gives a rounded bar of about the text's size
+/// instead (and says so on stderr once per font file).
 Image renderText(std::string_view utf8, const TextStyle& style);
 /// Width in pixels that `renderText` gives for this text.
 int textWidth(std::string_view utf8, const TextStyle& style);

@@ -95,8 +95,8 @@ void deliverLater(const std::shared_ptr<bool>& alive, double seconds, std::funct
 class OfflineBanner : public BannerView {
 public:
     OfflineBanner(std::shared_ptr<OfflineAdsSettings> settings, AdPosition position)
-        : settings_(std::move(settings)),
-          panel_(makePanel(kOfflineBannerObject, "Ads/Banner", kBannerSize, kOfflineBannerOrder, OfflineAdAnchor::Fit::Strip)) {
+        : settings_(std::move(settings)), panel_(makePanel(kOfflineBannerObject, "Ads/Banner", kBannerSize,
+                                                           kOfflineBannerOrder, OfflineAdAnchor::Fit::Strip)) {
         SetPosition(position);
     }
     ~OfflineBanner() override { destroyPanel(panel_); }
@@ -135,7 +135,8 @@ public:
           panel_(makePanel(kOfflineInterstitialObject, "Ads/Interstitial", {1, 1}, kOfflineInterstitialOrder,
                            OfflineAdAnchor::Fit::FullView)) {
         SceneObject& close = engine().CreateObject(std::string(kOfflineCloseObject), *panel_);
-        close.addComponent<SpriteRenderer>(Sprite::load("Ads/Close"), Vec2{kCloseSize, kCloseSize}, kOfflineInterstitialOrder + 1);
+        close.addComponent<SpriteRenderer>(Sprite::load("Ads/Close"), Vec2{kCloseSize, kCloseSize},
+                                           kOfflineInterstitialOrder + 1);
         TapTarget::circle(close, kCloseSize / 2, kOfflineInterstitialOrder + 1);
         close.addComponent<Button>().onClick = [this, alive = std::weak_ptr<bool>(alive_)] {
             if (alive.lock()) Close();

@@ -2,51 +2,120 @@
 
 #include <string>
 
-#include "art/palette.hpp"
-#include "art/sprite_names.hpp"
+#include "art/sound.hpp"
 #include "board/board_layout.hpp"
+#include "platform/audio.hpp"
 #include "platform/engine.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/ui.hpp"
+#include "scenes/board_overlay.hpp"
+#include "scenes/scene_list.hpp"
+#include "scenes/ui_kit.hpp"
+#include "shell/bool_true.hpp"
+#include "shell/dialog_boxes.hpp"
+#include "shell/exit_dialogue.hpp"
+#include "shell/game_over_script.hpp"
+#include "shell/pause_dialogue.hpp"
+#include "shell/quit_app.hpp"
+#include "shell/quit_game.hpp"
+#include "shell/restart.hpp"
+#include "shell/terminate_scene.hpp"
 
 namespace scenes {
 namespace {
 
-constexpr int kDialogOrder = 100;
+namespace text {
+constexpr std::string_view kGameOver = "Game over";
+constexpr std::string_view kPlayAgain = "Play another match?";
+constexpr std::string_view kAgain = "Again";
+constexpr std::string_view kMenu = "Menu";
+constexpr std::string_view kPaused = "Paused";
+constexpr std::string_view kResume = "Resume";
+constexpr std::string_view kRestart = "Restart";
+constexpr std::string_view kQuitGame = "Quit game";
+} // namespace text
 
-struct Caption {
-    std::string text;
-    float y;             // from the panel's centre
-    std::uint32_t colour; // packed as in the palette
-};
+namespace palette = art::palette;
+namespace sprite = art::sprite;
+using platform::SceneObject;
 
-/// A hidden panel over the board's centre with a sprite and one line of text.
-platform::SceneObject& addPanel(const std::string& name, std::string_view sprite, platform::Vec2 size, Caption caption) {
-    platform::Engine& engine = platform::engine();
-    platform::SceneObject& panel = engine.CreateObject(name);
-    panel.setLocalPosition(board::kBoardCentre);
-    panel.addComponent<platform::SpriteRenderer>(platform::Sprite::load(std::string(sprite)), size, kDialogOrder);
-    platform::SceneObject& label = engine.CreateObject(name + "Text", &panel);
-    label.setLocalPosition({0, caption.y, 0});
-    label.addComponent<platform::TextElement>(std::move(caption.text), 1.0f, platform::Color::rgb(caption.colour),
-                                              kDialogOrder + 1)
-        .bold = true;
-    panel.SetActive(false);
-    return panel;
+/// A colour's finish announcement: a banner across its yard, which its pawns have all left by then.
+SceneObject& addWinner(PawnType colour) {
+    const std::size_t seat = static_cast<std::size_t>(board::armOf(colour));
+    const platform::Vec3 yard = board::yardCentre(colour);
+    SceneObject& banner = ui::sprite(std::string(colourName(colour)) + "Wins", nullptr, {yard.x, yard.y},
+                                     sprite::kUiWinner[seat], {6.4f, 2.06f}, ui::kDialogOrder - 10);
+    banner.SetActive(false);
+    return banner;
+}
+
+/// A button of a dialog's panel that loads `level`.
+void addRestart(std::string name, SceneObject& box, platform::Vec2 at, const ui::ButtonLook& look, int level) {
+    ui::button(std::move(name), &box, at, look).addComponent<Restart>().level = level;
+}
+
+/// The end of the match: play again, back to the menu, or close it to look at the board. It asks for an
+/// advert and plays its sound each time it opens.
+SceneObject& addGameOver() {
+    SceneObject& dialog = ui::dialog("GameOverDialogue", {15, 11});
+    dialog.addComponent<platform::AudioSource>(std::string(art::sound::kHome));
+    dialog.addComponent<BoolTrue>();
+    dialog.addComponent<gameOverScript>();
+    ui::addClosingAnimation(dialog);
+    SceneObject& box = ui::box(dialog);
+    box.setLocalPosition(board::kBoardCentre);
+    const int order = ui::kDialogOrder + 2;
+    ui::label("Title", &box, {0, 3.2f}, text::kGameOver, 1.5f, order, ui::tint(palette::kInk), true);
+    ui::label("Body", &box, {0, 1.3f}, text::kPlayAgain, 0.8f, order, ui::tint(palette::kSlate));
+    const platform::Vec2 size{6.2f, 2.6f};
+    addRestart("BtnRestartGameOver", box, {-3.4f, -2.4f}, {size, palette::kGreen, text::kAgain, sprite::kIconRestart, order},
+               Board);
+    addRestart("BtnHomeGameOver", box, {3.4f, -2.4f}, {size, palette::kBlue, text::kMenu, sprite::kIconHome, order},
+               MainMenu);
+    ui::ButtonLook close{{1.9f, 1.9f}, palette::kRed, {}, sprite::kIconClose, order};
+    close.round = true;
+    ui::button("BtnCloseGameOver", &box, {6.4f, 4.4f}, close).addComponent<QuitGame>();
+    return dialog;
+}
+
+/// The back key may open it over the end-of-match dialog or the rate-us prompt.
+SceneObject& addPauseDialog() {
+    SceneObject& dialog = ui::dialog("PauseDialog", {14, 15}, sprite::kUiPanel, ui::kOverDialogOrder);
+    dialog.addComponent<DialogBoxes>();
+    SceneObject& box = ui::box(dialog);
+    box.setLocalPosition(board::kBoardCentre);
+    const int order = ui::kOverDialogOrder + 2;
+    ui::label("Title", &box, {0, 5.3f}, text::kPaused, 1.5f, order, ui::tint(palette::kInk), true);
+    const platform::Vec2 size{10, 2.4f};
+    auto& resume = ui::button("BtnResume", &box, {0, 2.6f}, {size, palette::kGreen, text::kResume, sprite::kIconPlay, order})
+                       .addComponent<ExitDialogue>();
+    resume.Dialogue = &dialog;
+    resume.Istrue = true;
+    addRestart("BtnRestart", box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order}, Board);
+    addRestart("BtnHome", box, {0, -2.8f}, {size, palette::kAmber, text::kMenu, sprite::kIconHome, order}, MainMenu);
+    ui::button("BtnExit", &box, {0, -5.5f}, {size, palette::kRed, text::kQuitGame, sprite::kIconQuit, order})
+        .addComponent<ExitBtn>();
+    return dialog;
 }
 
 } // namespace
 
 BoardDialogs addBoardDialogs() {
+    addBoardLooks();
     BoardDialogs dialogs;
-    platform::SceneObject** winners[] = {&dialogs.RedWins, &dialogs.BlueWins, &dialogs.YellowWins, &dialogs.GreenWins};
-    for (std::size_t seat = 0; seat < kPlayOrder.size(); ++seat) {
-        const std::string colour(colourName(kPlayOrder[seat]));
-        *winners[seat] = &addPanel(colour + "Wins", art::sprite::kUiWinner[seat], {12, 3.75f},
-                                   {colour + " has finished!", -2.8f, art::palette::kWhite});
-    }
-    dialogs.GameOverDialogue =
-        &addPanel("GameOverDialogue", art::sprite::kUiPanel, {14, 10}, {"Game Over", 2.5f, art::palette::kInk});
+    dialogs.RedWins = &addWinner(PawnType::Red);
+    dialogs.BlueWins = &addWinner(PawnType::Blue);
+    dialogs.YellowWins = &addWinner(PawnType::Yellow);
+    dialogs.GreenWins = &addWinner(PawnType::Green);
+
+    ui::ButtonLook pauseLook{{2.2f, 2.2f}, palette::kSlate, {}, sprite::kIconPause};
+    pauseLook.round = true;
+    auto& pause = ui::button("BtnPause", nullptr, {8.4f, 16.2f}, pauseLook).addComponent<PauseDialogue>();
+    auto& backKey = platform::engine().CreateObject("BoardEscape").addComponent<TerminateScene>();
+    backKey.GameType = TerminateScene::Gametype::vertical;
+    backKey.showDialogOnEscape = true;
+    // Dialogs after every control beneath them: components update in creation order, so a tap that closes
+    // a dialog has been seen by those controls, still covered, before the dialog goes.
+    dialogs.GameOverDialogue = &addGameOver();
+    pause.Dialogue = backKey.EscapeDialog = &addPauseDialog();
     return dialogs;
 }
 

@@ -13,7 +13,9 @@ struct BoardDialogs {
     platform::SceneObject* GameOverDialogue = nullptr;
 };
 
-/// Adds the four finish announcements and the end-of-match dialog to the board scene being built.
+/// Adds to the board scene being built, after its match objects: the four finish announcements, the
+/// end-of-match dialog, the pause button with its dialog, the back key (which opens and closes the
+/// pause dialog), the seats' icons and the board looks.
 BoardDialogs addBoardDialogs();
 
 } // namespace scenes

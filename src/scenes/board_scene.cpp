@@ -1,4 +1,6 @@
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "art/palette.hpp"
@@ -20,6 +22,7 @@
 #include "scenes/board_dialogs.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
+#include "scenes/shell_placement.hpp"
 
 namespace scenes {
 namespace {
@@ -326,6 +329,7 @@ void buildBoard() {
         coin->GreenWins = dialogs.GreenWins;
         coin->GameOverDialogue = dialogs.GameOverDialogue;
     }
+    addShellServices(Board);
 }
 
 } // namespace scenes

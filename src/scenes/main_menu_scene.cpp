@@ -4,6 +4,7 @@
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/ui_kit.hpp"
+#include "scenes/shell_placement.hpp"
 #include "setup/look_selection.hpp"
 #include "setup/scene_manager.hpp"
 #include "shell/dialog_boxes.hpp"
@@ -52,7 +53,7 @@ SceneObject& iconButton(std::string name, float x, float y, std::string_view ico
                                      ui::kContentOrder + 1);
     platform::TapTarget::box(object, {kRoundButton, kRoundButton}, ui::kContentOrder + 1);
     ui::sprite("Plate", &object, {0, 0}, sprite::kUiButtonRound, {kRoundButton, kRoundButton}, ui::kContentOrder,
-               ui::colour(colour));
+               ui::tint(colour));
     return object;
 }
 
@@ -74,11 +75,11 @@ void addLookChoice() {
         float x;
         std::string_view caption;
         bool look2;
-    } controls[] = {{"BtnLook1", -3.3f, text::kLook1, false}, {"BtnLook2", 3.3f, text::kLook2, true}};
+    } controls[] = {{"BtnLook1", -3.8f, text::kLook1, false}, {"BtnLook2", 3.8f, text::kLook2, true}};
     for (const auto& c : controls) {
         SceneObject& control =
-            ui::button(c.name, &choice, {c.x, 0}, {{6.2f, 2.6f}, palette::kSlate, c.caption, sprite::kIconStar});
-        control.child(0).get<platform::SpriteRenderer>()->color = ui::colour(palette::kYellow);
+            ui::button(c.name, &choice, {c.x, 0}, {{7.2f, 2.6f}, palette::kSlate, c.caption, sprite::kIconStar});
+        control.child(0).get<platform::SpriteRenderer>()->color = ui::tint(palette::kYellow);
         control.child(0).SetActive(AppController::IsLook2 == c.look2);
         auto& look = control.addComponent<LookSelection>();
         look.IsTrueOnSelection = true;
@@ -89,15 +90,16 @@ void addLookChoice() {
 }
 
 SceneObject& addRateUsDialog() {
-    SceneObject& dialog = ui::dialog("RateUsDialog", {17, 12.1f});
+    // The back key may open it over the quit dialog that the quit button opened.
+    SceneObject& dialog = ui::dialog("RateUsDialog", {17, 12.1f}, sprite::kUiPanel, ui::kOverDialogOrder);
     dialog.addComponent<DialogBoxes>();
     SceneObject& box = ui::box(dialog);
-    const int order = ui::kDialogOrder + 2;
-    ui::label("Title", &box, {0, 3.9f}, text::kRateTitle, 1.2f, order, ui::colour(palette::kInk), true);
-    ui::label("Body", &box, {0, 2.3f}, text::kRateBody, 0.75f, order, ui::colour(palette::kSlate));
+    const int order = ui::kOverDialogOrder + 2;
+    ui::label("Title", &box, {0, 3.9f}, text::kRateTitle, 1.2f, order, ui::tint(palette::kInk), true);
+    ui::label("Body", &box, {0, 2.3f}, text::kRateBody, 0.75f, order, ui::tint(palette::kSlate));
     for (int i = 0; i < 5; ++i)
         ui::sprite("Star", &box, {static_cast<float>(i - 2) * 2.1f, 0.4f}, sprite::kIconStar, {1.7f, 1.7f}, order,
-                   ui::colour(palette::kAmber));
+                   ui::tint(palette::kAmber));
     ui::button("BtnRateNow", &box, {-5.3f, -3.4f}, {kDialogButton, palette::kGreen, text::kRateNow, {}, order})
         .addComponent<RateUs>();
     ui::button("BtnLater", &box, {0, -3.4f}, {kDialogButton, palette::kBlue, text::kRateLater, {}, order})
@@ -113,10 +115,10 @@ SceneObject& addQuitDialog() {
     dialog.addComponent<DialogBoxes>();
     SceneObject& box = ui::box(dialog);
     const int order = ui::kDialogOrder + 2;
-    ui::sprite("QuitIcon", &box, {0, 3.6f}, sprite::kIconQuit, {2, 2}, order, ui::colour(palette::kRed));
-    auto& question = ui::place("QuitLabel", &box, {-3.4f, 1.9f}).addComponent<_text>();
+    ui::sprite("QuitIcon", &box, {0, 3.9f}, sprite::kIconQuit, {2, 2}, order, ui::tint(palette::kRed));
+    auto& question = ui::place("QuitLabel", &box, {-2.9f, 2.4f}).addComponent<_text>();
     question.fontSize = 40;
-    question.textColor = ui::colour(palette::kInk);
+    question.textColor = ui::tint(palette::kInk);
     const platform::Vec2 size{6, 2.4f};
     ui::button("BtnYes", &box, {-3.6f, -3.5f}, {size, palette::kRed, text::kYes, {}, order})
         .addComponent<mainMenueBtnQuit>();
@@ -135,7 +137,7 @@ void buildMainMenu() {
     ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
     sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
     sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
-    SceneObject& quit = menuButton("BtnQuit", -3.5f, palette::kRed, sprite::kIconQuit, text::kQuit);
+    auto& quit = menuButton("BtnQuit", -3.5f, palette::kRed, sprite::kIconQuit, text::kQuit).addComponent<ExitDialogue>();
     addLookChoice();
     const float row = -12.6f;
     iconButton("BtnTheme", -7.2f, row, sprite::kIconTheme, palette::kAmber);
@@ -147,10 +149,11 @@ void buildMainMenu() {
     auto& escape = platform::engine().CreateObject("MenuEscape").addComponent<TerminateScene>();
     escape.GameType = TerminateScene::Gametype::vertical;
     escape.isMainMenu = true;
-    // Dialogs last: a tap that closes one is then not seen by the controls beneath it in the same frame.
+    // Dialogs after every control beneath them: components update in creation order, so a tap that closes
+    // a dialog has been seen by those controls, still covered, before the dialog goes.
     escape.rateUsDialog = &addRateUsDialog();
-    escape.quitdialog = &addQuitDialog();
-    quit.addComponent<ExitDialogue>().Dialogue = escape.quitdialog;
+    escape.quitdialog = quit.Dialogue = &addQuitDialog();
+    addShellServices(MainMenu);
 }
 
 } // namespace scenes

@@ -1,11 +1,223 @@
+#include <array>
+#include <string>
+
+#include "platform/engine.hpp"
+#include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
+#include "scenes/ui_kit.hpp"
+#include "scenes/shell_placement.hpp"
+#include "setup/number_of_coins.hpp"
+#include "setup/on_play_users.hpp"
+#include "setup/scene_manager.hpp"
+#include "setup/show_icons_user_selection.hpp"
+#include "setup/user_selection.hpp"
+#include "shell/dialog_on.hpp"
+#include "shell/escape_script.hpp"
+#include "shell/exit_dialogue.hpp"
 
 namespace scenes {
+namespace {
+
+namespace text {
+constexpr std::string_view kTitle = "Choose the players";
+constexpr std::string_view kHint = "Tap a seat to change who plays it";
+/// The seat captions a seat button steps through: entry 0 first, then 3, 2, 1.
+constexpr std::array<std::string_view, 4> kSeatCaptions{"Computer", "Empty", "Player", "Player"};
+constexpr std::string_view kPawnCount = "Pawns per colour";
+constexpr std::array<std::string_view, 4> kCounts{"1", "2", "3", "4"};
+constexpr std::string_view kPlay = "Play";
+constexpr std::string_view kLineUp = "Line-up";
+constexpr std::string_view kHuman = "Player";
+constexpr std::string_view kComputer = "Computer";
+constexpr std::string_view kEmpty = "Empty";
+constexpr std::string_view kChange = "Change";
+constexpr std::string_view kStart = "Start";
+constexpr std::string_view kWarning1 = "Seat at least one player";
+constexpr std::string_view kWarning2 = "and two colours in all";
+} // namespace text
+
+namespace palette = art::palette;
+namespace sprite = art::sprite;
+using platform::SceneObject;
+
+/// The seats in turn order, as the palette lists them, and where each sits: as on the board, Yellow and
+/// Blue above, Green and Red below.
+struct Seat {
+    PawnType colour;
+    std::size_t index; // into the palette's seat arrays
+    platform::Vec2 at;
+};
+constexpr Seat kSeats[] = {
+    {PawnType::Red, 0, {4.7f, 1.8f}},
+    {PawnType::Blue, 1, {4.7f, 8.6f}},
+    {PawnType::Yellow, 2, {-4.7f, 8.6f}},
+    {PawnType::Green, 3, {-4.7f, 1.8f}},
+};
+
+std::string seatName(const Seat& seat) { return std::string(palette::kSeatNames[seat.index]); }
+
+UserSelection& addSeatButton(SceneObject& seats, const Seat& seat) {
+    const platform::Vec2 size{8.8f, 6.2f};
+    SceneObject& button = ui::sprite("Seat" + seatName(seat), &seats, seat.at, sprite::kUiPanel, size,
+                                     ui::kContentOrder, ui::tint(palette::kSeatColours[seat.index]));
+    platform::TapTarget::box(button, size, ui::kContentOrder);
+    const int order = ui::kContentOrder + 1;
+    ui::label("Name", &button, {0, 2.0f}, palette::kSeatNames[seat.index], 1.0f, order, platform::Color::white(), true);
+    SceneObject& icon = ui::sprite("Icon", &button, {0, 0.1f}, sprite::kIconComputer, {2.8f, 2.8f}, order);
+    auto& display = icon.addComponent<ShowIconsUserSelection>();
+    auto& selection = button.addComponent<UserSelection>();
+    selection.male = platform::Sprite{std::string(sprite::kIconMale)};
+    selection.female = platform::Sprite{std::string(sprite::kIconFemale)};
+    selection.droid = platform::Sprite{std::string(sprite::kIconComputer)};
+    selection.none = platform::Sprite{std::string(sprite::kIconEmpty)};
+    for (std::size_t i = 0; i < text::kSeatCaptions.size(); ++i) {
+        SceneObject& caption =
+            ui::label("Caption" + std::to_string(i), &button, {0, -2.0f}, text::kSeatCaptions[i], 0.85f, order,
+                      platform::Color::white(), true);
+        caption.SetActive(i == 0);
+        selection.newGames.push_back(&caption);
+    }
+    switch (seat.colour) {
+    case PawnType::Red: selection.IsRed = display.isRed = true; break;
+    case PawnType::Blue: selection.IsBlue = display.isBlue = true; break;
+    case PawnType::Yellow: selection.IsYellow = display.isYellow = true; break;
+    case PawnType::Green: selection.IsGreen = display.isGreen = true; break;
+    }
+    return selection;
+}
+
+/// Four options; each one's ring behind it marks the chosen count, 4 at first.
+void addPawnCount() {
+    ui::label("CoinsLabel", nullptr, {0, -2.6f}, text::kPawnCount, 0.85f, ui::kContentOrder, platform::Color::white(),
+              true);
+    std::array<SceneObject*, 4> rings{};
+    std::array<NumberOfCoins*, 4> options{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ui::ButtonLook look{{2.6f, 2.6f}, palette::kSlate, text::kCounts[i], {}, ui::kContentOrder + 1};
+        look.round = true;
+        SceneObject& option = ui::button("Coins" + std::string(text::kCounts[i]), nullptr,
+                                         {-5.4f + 3.6f * static_cast<float>(i), -5.0f}, look);
+        rings[i] = &ui::sprite("Ring", &option, {0, 0}, sprite::kUiButtonRound, {3.3f, 3.3f}, ui::kContentOrder,
+                               ui::tint(palette::kYellow));
+        rings[i]->get<platform::SpriteRenderer>()->setEnabled(i == 3);
+        options[i] = &option.addComponent<NumberOfCoins>();
+        options[i]->number = static_cast<int>(i) + 1;
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j < 4; ++j) (i == j ? options[i]->onSprites : options[i]->offSprites).push_back(rings[j]);
+}
+
+/// The shake of the line-up when the seat check fails.
+void addShake(SceneObject& users) {
+    const platform::Vec3 rest = users.localPosition();
+    platform::AnimationClip shake;
+    shake.duration = 0.48f;
+    const float offsets[] = {0, 0.5f, -0.5f, 0.35f, -0.35f, 0.15f, 0};
+    for (std::size_t i = 0; i < std::size(offsets); ++i) {
+        platform::Keyframe key;
+        key.time = 0.08f * static_cast<float>(i);
+        key.position = platform::Vec3{rest.x + offsets[i], rest.y, rest.z};
+        shake.keys.push_back(key);
+    }
+    auto& animator = users.addComponent<platform::Animator>();
+    animator.clips = {{"Shake", shake}};
+    animator.triggers = {{"new", "Shake"}};
+}
+
+struct Indicators {
+    SceneObject* user;
+    SceneObject* none;
+};
+
+Indicators addLineUpRow(SceneObject& users, const Seat& seat, float y) {
+    const int order = ui::kDialogOrder + 2;
+    const std::string name = seatName(seat);
+    SceneObject& row = ui::sprite("LineUp" + name, &users, {0, y}, sprite::kUiButton, {14.5f, 2.2f}, order,
+                                  ui::tint(palette::kSeatColours[seat.index]));
+    ui::label("Name", &row, {-4.6f, 0}, palette::kSeatNames[seat.index], 0.9f, order + 1, platform::Color::white(), true);
+    const auto indicator = [&](std::string_view kind, std::string_view icon, std::string_view caption) {
+        SceneObject& object = ui::sprite(name + std::string(kind), &row, {0.6f, 0}, icon, {1.6f, 1.6f}, order + 1);
+        ui::label("Caption", &object, {3.0f, 0}, caption, 0.8f, order + 1, platform::Color::white(), true);
+        object.SetActive(false);
+        return &object;
+    };
+    auto& lineUp = row.addComponent<OnPlayUsers>();
+    lineUp.User = indicator("User", sprite::kIconMale, text::kHuman);
+    lineUp.Cpu = indicator("Cpu", sprite::kIconComputer, text::kComputer);
+    lineUp.None = indicator("None", sprite::kIconEmpty, text::kEmpty);
+    switch (seat.colour) {
+    case PawnType::Red: lineUp.IsRed = true; break;
+    case PawnType::Blue: lineUp.Isblue = true; break;
+    case PawnType::Yellow: lineUp.IsYellow = true; break;
+    case PawnType::Green: lineUp.Isgreen = true; break;
+    }
+    return {lineUp.User, lineUp.None};
+}
+
+SceneObject& addWarning() {
+    // Over the line-up, whose start button shows it.
+    SceneObject& warning = ui::dialog("Warning", {16, 9.1f}, sprite::kUiWarning, ui::kOverDialogOrder);
+    warning.addComponent<DialogOn>();
+    SceneObject& box = ui::box(warning);
+    const int order = ui::kOverDialogOrder + 2;
+    ui::label("Text1", &box, {0, -0.6f}, text::kWarning1, 0.95f, order, ui::tint(palette::kInk), true);
+    ui::label("Text2", &box, {0, -2.0f}, text::kWarning2, 0.8f, order, ui::tint(palette::kSlate));
+    return warning;
+}
+
+/// The line-up of the chosen seats, with the start button that checks them.
+SceneObject& addLineUp() {
+    SceneObject& lineUp = ui::dialog("LineUp", {18, 19});
+    SceneObject& box = ui::box(lineUp);
+    const int order = ui::kDialogOrder + 2;
+    ui::label("Title", &box, {0, 7.6f}, text::kLineUp, 1.3f, order, ui::tint(palette::kInk), true);
+    SceneObject& users = ui::place("Users", &box, {0, 1.0f});
+    addShake(users);
+    auto& start = ui::button("BtnStart", &box, {4.3f, -6.0f}, {{7.6f, 2.8f}, palette::kGreen, text::kStart,
+                                                               sprite::kIconPlay, order})
+                      .addComponent<SceneManager>();
+    start.isTrue = true;
+    start.level = Board;
+    float y = 4.2f;
+    for (const Seat& seat : kSeats) {
+        const Indicators indicators = addLineUpRow(users, seat, y);
+        start.User.push_back(indicators.user);
+        start.noneObj.push_back(indicators.none);
+        y -= 2.6f;
+    }
+    ui::button("BtnChange", &box, {-4.3f, -6.0f}, {{7.6f, 2.8f}, palette::kBlue, text::kChange, sprite::kIconBack, order})
+        .addComponent<SceneManager>()
+        .level = Seats;
+    start.atleastOneHuman = &addWarning();
+    return lineUp;
+}
+
+} // namespace
 
 void buildSeats() {
     addMainCamera();
     addGameManager();
+    ui::background();
+    ui::label("Title", nullptr, {0, 15.2f}, text::kTitle, 1.4f, ui::kContentOrder, platform::Color::white(), true);
+    ui::label("Hint", nullptr, {0, 13.5f}, text::kHint, 0.75f, ui::kContentOrder, ui::tint(palette::kWhite, 0.8f));
+    ui::ButtonLook back{{2.4f, 2.4f}, palette::kSlate, {}, sprite::kIconBack};
+    back.round = true;
+    ui::button("BtnBack", nullptr, {-8.4f, 15.2f}, back).addComponent<SceneManager>().level = MainMenu;
+
+    SceneObject& seats = ui::place("Seats", nullptr, {0, 0});
+    std::array<UserSelection*, 4> buttons{};
+    for (std::size_t i = 0; i < 4; ++i) buttons[i] = &addSeatButton(seats, kSeats[i]);
+    addPawnCount();
+    SceneObject& play = ui::button("BtnPlay", nullptr, {0, -9.0f},
+                                   {{12, 3.6f}, palette::kGreen, text::kPlay, sprite::kIconPlay});
+    for (UserSelection* button : buttons) button->playBttn = &play;
+    auto& showLineUp = play.addComponent<ExitDialogue>();
+    platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;
+    // The line-up after every control beneath it: components update in creation order, so those controls
+    // see a tap on it while it still covers them.
+    showLineUp.Dialogue = &addLineUp();
+    addShellServices(Seats);
 }
 
 } // namespace scenes

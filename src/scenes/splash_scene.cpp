@@ -2,6 +2,7 @@
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/ui_kit.hpp"
+#include "scenes/shell_placement.hpp"
 #include "shell/splash_script.hpp"
 
 namespace scenes {
@@ -20,8 +21,9 @@ void buildSplash() {
     ui::background(art::sprite::kSplashBackground);
     ui::sprite("Logo", nullptr, {0, 4}, art::sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
     ui::label("Tagline", nullptr, {0, -0.4f}, text::kTagline, 1.1f, ui::kContentOrder, platform::Color::white(), true);
-    ui::label("Loading", nullptr, {0, -12}, text::kLoading, 0.8f, ui::kContentOrder, ui::colour(art::palette::kWhite, 0.7f));
+    ui::label("Loading", nullptr, {0, -12}, text::kLoading, 0.8f, ui::kContentOrder, ui::tint(art::palette::kWhite, 0.7f));
     platform::engine().CreateObject("Splash").addComponent<SplashScript>();
+    addShellServices(Splash);
 }
 
 } // namespace scenes

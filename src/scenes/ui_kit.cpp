@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.hpp"
 
+#include <algorithm>
+
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr float kCaptionHeight = 0.42f; // of the button's height
 constexpr float kIconHeight = 0.55f;
+constexpr float kBoldGlyphWidth = 0.5f; // average advance of a bold glyph, in line heights
 constexpr platform::Color kDim{0, 0, 0, 0.6f};
 constexpr float kClosingSeconds = 0.2f;
 
@@ -20,7 +23,7 @@ platform::Keyframe scaleKey(float time, float scale) {
 
 } // namespace
 
-platform::Color colour(std::uint32_t argb, float alpha) { return platform::Color::rgb(argb & 0xFFFFFFu, alpha); }
+platform::Color tint(std::uint32_t argb, float alpha) { return platform::Color::rgb(argb & 0xFFFFFFu, alpha); }
 
 platform::SceneObject& place(std::string name, platform::SceneObject* parent, platform::Vec2 at) {
     platform::SceneObject& object = platform::engine().CreateObject(std::move(name), parent);
@@ -45,18 +48,29 @@ platform::SceneObject& label(std::string name, platform::SceneObject* parent, pl
 platform::SceneObject& button(std::string name, platform::SceneObject* parent, platform::Vec2 at,
                               const ButtonLook& look) {
     const std::string_view plate = look.round ? art::sprite::kUiButtonRound : art::sprite::kUiButton;
-    platform::SceneObject& object = sprite(std::move(name), parent, at, plate, look.size, look.order, colour(look.colour));
+    platform::SceneObject& object = sprite(std::move(name), parent, at, plate, look.size, look.order, tint(look.colour));
     platform::TapTarget::box(object, look.size, look.order);
     const float h = look.size.y;
     const float iconSize = h * kIconHeight;
-    const bool both = !look.icon.empty() && !look.caption.empty();
-    // With both, the icon sits at the left end and the caption in the space right of it.
-    const float iconX = both ? -look.size.x / 2 + h * 0.6f : 0;
-    if (!look.icon.empty())
+    // With a caption the icon sits at the left end; the caption is centred on the plate unless that would
+    // run into the icon or past the plate's end, where it moves right and then shrinks.
+    const float iconX = look.caption.empty() ? 0 : -look.size.x / 2 + h * 0.6f;
+    float captionLeft = -look.size.x / 2 + h * 0.35f;
+    if (!look.icon.empty()) {
         sprite("Icon", &object, {iconX, 0}, look.icon, {iconSize, iconSize}, look.order + 1);
-    if (!look.caption.empty())
-        label("Caption", &object, {both ? h * 0.45f : 0, 0}, look.caption, h * kCaptionHeight, look.order + 1,
-              platform::Color::white(), true);
+        captionLeft = iconX + iconSize / 2 + h * 0.12f;
+    }
+    if (!look.caption.empty()) {
+        const float captionRight = look.size.x / 2 - h * 0.35f;
+        float height = h * kCaptionHeight;
+        const auto widthAt = [&look](float lineHeight) {
+            return static_cast<float>(look.caption.size()) * lineHeight * kBoldGlyphWidth;
+        };
+        height = std::min(height, height * (captionRight - captionLeft) / widthAt(height));
+        const float halfWidth = widthAt(height) / 2;
+        const float x = std::clamp(0.0f, captionLeft + halfWidth, std::max(captionLeft + halfWidth, captionRight - halfWidth));
+        label("Caption", &object, {x, 0}, look.caption, height, look.order + 1, platform::Color::white(), true);
+    }
     return object;
 }
 
@@ -66,11 +80,11 @@ platform::SceneObject& background(std::string_view path) {
     return object;
 }
 
-platform::SceneObject& dialog(std::string name, platform::Vec2 boxSize, std::string_view panel) {
+platform::SceneObject& dialog(std::string name, platform::Vec2 boxSize, std::string_view panel, int order) {
     platform::SceneObject& root =
-        sprite(std::move(name), nullptr, {0, 0}, art::sprite::kTheme0, {kViewWidth, kViewHeight}, kDialogOrder, kDim);
-    platform::TapTarget::box(root, {kViewWidth, kViewHeight}, kDialogOrder);
-    sprite("Box", &root, {0, 0}, panel, boxSize, kDialogOrder + 1);
+        sprite(std::move(name), nullptr, {0, 0}, art::sprite::kTheme0, {kViewWidth, kViewHeight}, order, kDim);
+    platform::TapTarget::box(root, {kViewWidth, kViewHeight}, order);
+    sprite("Box", &root, {0, 0}, panel, boxSize, order + 1);
     root.SetActive(false);
     return root;
 }

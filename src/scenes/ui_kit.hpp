@@ -23,9 +23,11 @@ inline constexpr float kViewHeight = 35.56f;
 inline constexpr int kBackdropOrder = 0;
 inline constexpr int kContentOrder = 10;
 inline constexpr int kDialogOrder = 100;
+/// For a dialog that may open over another one.
+inline constexpr int kOverDialogOrder = 110;
 
 /// A palette colour as a tint.
-platform::Color colour(std::uint32_t argb, float alpha = 1);
+platform::Color tint(std::uint32_t argb, float alpha = 1);
 
 platform::SceneObject& place(std::string name, platform::SceneObject* parent, platform::Vec2 at);
 platform::SceneObject& sprite(std::string name, platform::SceneObject* parent, platform::Vec2 at,
@@ -49,14 +51,6 @@ struct ButtonLook {
     /// A round plate instead of the wide one.
     bool round = false;
 };
-    std::uint32_t colour = art::palette::kBlue;
-    /// A white glyph: left of the caption, or centred when there is no caption.
-    std::string_view icon;
-    std::string_view caption;
-    /// A round plate instead of the wide one.
-    bool round = false;
-    int order = kContentOrder;
-};
 
 /// A coloured plate with a tap target of its size and the icon and caption on it (children "Icon" and
 /// "Caption").
@@ -67,9 +61,9 @@ platform::SceneObject& button(std::string name, platform::SceneObject* parent, p
 platform::SceneObject& background(std::string_view path = art::sprite::kTheme0);
 
 /// A hidden dialog: the root `name` dims the whole view and takes every tap that misses the dialog's
-/// buttons; its panel is the child "Box", where the dialog's content goes.
+/// buttons; its panel is the child "Box", where the dialog's content goes, from `order` + 2 up.
 platform::SceneObject& dialog(std::string name, platform::Vec2 boxSize,
-                              std::string_view panel = art::sprite::kUiPanel);
+                              std::string_view panel = art::sprite::kUiPanel, int order = kDialogOrder);
 /// The panel of a dialog made by `dialog`.
 platform::SceneObject& box(platform::SceneObject& dialog);
 

@@ -15,7 +15,8 @@
 namespace {
 
 bool allDigits(std::string_view text, std::size_t count) {
-    return text.size() == count && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return text.size() == count &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 /// "ca-app-pub-" + 16 digits + `separator` + 10 digits: '~' for an application, '/' for an ad unit.

@@ -3,6 +3,7 @@
 #include "platform/camera.hpp"
 
 void PotraitKroScreneko::OnEnable() {
-    platform::Screen::orientation = isPotrait ? platform::Screen::Orientation::Portrait : platform::Screen::Orientation::Landscape;
+    platform::Screen::orientation =
+        isPotrait ? platform::Screen::Orientation::Portrait : platform::Screen::Orientation::Landscape;
     platform::Screen::targetFrameRate = 60;
 }

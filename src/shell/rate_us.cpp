@@ -4,7 +4,9 @@
 #include "platform/scene_object.hpp"
 #include "shell/utility.hpp"
 
-std::string RateUs::StorePageUrl() { return "https://" + storeHost + "/store/apps/details?id=" + std::string(kPackageId); }
+std::string RateUs::StorePageUrl() {
+    return "https://" + storeHost + "/store/apps/details?id=" + std::string(kPackageId);
+}
 
 void RateUs::Update() {
     if (Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) platform::App::OpenURL(StorePageUrl());

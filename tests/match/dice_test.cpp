@@ -103,10 +103,15 @@ TEST_F(Dice, TwoFingersInOneFrameAndATapDuringTheRollStartOneRoll) {
     h.engine().input().touchUp(0, {p.x, p.y});
     h.engine().input().touchUp(1, {p.x + 4, p.y});
     h.step();
+    const platform::Animator& animator = h.component<platform::Animator>("DiceRed");
+    ASSERT_EQ(animator.currentClip(), "Roll");
     h.runFor(0.2);
+    const float into = animator.clipTime();
     h.tap("DiceRed");
+    EXPECT_GT(animator.clipTime(), into) << "the roll went on instead of starting again";
     h.runFor(kRollSeconds);
     EXPECT_EQ(rolls(), 1);
+    EXPECT_FALSE(AppController::isDiceReadyToRoll);
 }
 
 TEST_F(Dice, AnOpenDialogSwallowsTheTap) {
@@ -135,10 +140,10 @@ TEST_F(Dice, ShownAgainTheDiceWearTheLastFirstFaceAndStopReapplyingTheFaces) {
 
     dice.SetActive(false);
     EXPECT_FALSE(controller.hasClicked);
-    EXPECT_FALSE(glowOf("DiceRed").enabled());
+    EXPECT_FALSE(controller.DiceGlowAnimator->enabled());
     dice.SetActive(true);
     EXPECT_EQ(dice.get<platform::SpriteRenderer>()->sprite.path, art::sprite::kDice4);
-    EXPECT_TRUE(glowOf("DiceRed").enabled());
+    EXPECT_TRUE(controller.DiceGlowAnimator->enabled());
     dice.child(0).get<platform::SpriteRenderer>()->sprite = platform::Sprite::load(std::string(art::sprite::kDice1));
     h.step();
     EXPECT_EQ(child("DiceRed", 0).sprite.path, art::sprite::kDice1);

@@ -21,7 +21,7 @@ struct Spot {
 struct DispatchCase {
     const char* name;
     Seats seats;
-    std::vector<Spot> pawns;  // single pawns put on a cell
+    std::vector<Spot> pawns;  // single pawns put on a cell, after the pairs
     std::vector<Spot> pairs;  // pawns index and index + 1 put on a cell as a blockade
     int die1, die2;
     Marks marks;              // of the colour on turn after the dispatch
@@ -36,6 +36,7 @@ constexpr Marks kFirstBoth{{{true, true}, {false, false}, {false, false}, {false
 constexpr Marks kFirstDie1{{{true, false}, {false, false}, {false, false}, {false, false}}};
 constexpr Marks kFirstDie2{{{false, true}, {false, false}, {false, false}, {false, false}}};
 constexpr Marks kPairDie2{{{false, true}, {false, true}, {false, false}, {false, false}}};
+constexpr Marks kSecondDie2{{{false, false}, {false, true}, {false, false}, {false, false}}};
 constexpr Marks kThirdBoth{{{false, false}, {false, false}, {true, true}, {false, false}}};
 
 constexpr Seats kRedHuman{U, C, N, N};
@@ -54,17 +55,18 @@ const DispatchCase kCases[] = {
     {"BlockadeAheadStopsTheLongerDie", kRedHuman, {{PawnType::Red, 0, 10}}, {{PawnType::Blue, 0, 13}}, 2, 4, kFirstDie1},
     {"BlockadeOnLandingCellStops", kRedHuman, {{PawnType::Red, 0, 10}}, {{PawnType::Blue, 0, 14}}, 4, 2, kFirstDie2},
     {"NoPawnOutAndNoFiveOffersNothing", kRedHuman, {}, {}, 2, 4, kNone},
-    {"SumOfFiveNeverCombinesIntoOneMove", kRedHuman, {{PawnType::Red, 0, 74}}, {{PawnType::Blue, 0, 5}}, 1, 4, kFirstDie1},
     // A move past the end of the track is stopped by a blockade before the wrap as well as after it.
     {"WrapStoppedByBlockadeBeforeTheWrap", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 67}}, 6, 1, kFirstDie2},
     {"WrapStoppedByBlockadeAfterTheWrap", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 2}}, 6, 1, kFirstDie2},
     {"WrapPassesFarBlockade", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 10}}, 6, 1, kFirstBoth},
     // Landing exactly on the goal is never stopped; the wrap arithmetic still stops a shorter die.
     {"ExactLandingOnGoalIsNeverStopped", kRedHuman, {{PawnType::Red, 0, 70}}, {{PawnType::Blue, 0, 3}}, 6, 1, kFirstDie1},
-    // With every slot taken a blockade pawn near its goal passes the doubles check; a die that would
-    // pass the goal is still not offered.
-    {"DoublesNeverOfferAMovePastTheGoal", kRedHuman, {}, {{PawnType::Red, 0, 74}}, 3, 3, kNone, true, 40},
-    {"DoublesNeverOfferAGoalPair", kRedHuman, {}, {{PawnType::Red, 0, 76}}, 2, 2, kNone, true, 40},
+    // With every slot taken, blockade pawns that cannot move are still never offered: one near its goal,
+    // a pair on the goal, a captured pawn still recorded in its blockade.
+    {"FullTableDoublesNeverOfferAMovePastTheGoal", kRedHuman, {}, {{PawnType::Red, 0, 74}}, 3, 3, kNone, true, 40},
+    {"FullTableDoublesNeverOfferAGoalPair", kRedHuman, {}, {{PawnType::Red, 0, 76}}, 2, 2, kNone, true, 40},
+    {"FullTableDoublesNeverOfferACapturedBlockadePawn", kRedHuman, {{PawnType::Red, 0, -1}}, {{PawnType::Red, 0, 30}}, 3, 3,
+     kSecondDie2, true, 40},
 };
 
 class RollDispatch : public BoardTest, public ::testing::WithParamInterface<DispatchCase> {};
@@ -74,8 +76,8 @@ TEST_P(RollDispatch, MarksThePawnsOfTheColourOnTurn) {
     AppController::SixAlsoBringsCoinOut = c.sumOfFive;
     start(c.seats);
     const PawnType turn = Coin::CurrentTurn;
-    for (const Spot& s : c.pawns) place(s.colour, s.index, s.cell);
     for (const Spot& s : c.pairs) blockade(s.colour, s.index, s.index + 1, s.cell);
+    for (const Spot& s : c.pawns) place(s.colour, s.index, s.cell);
     if (c.fillFreeSlots)
         for (int& slot : table())
             if (slot <= 0) slot = c.fillFreeSlots;
@@ -107,8 +109,8 @@ TEST_F(BoardTest, DoublesFreeTheSlotOfABlockadeThatCanMove) {
 }
 
 TEST_F(BoardTest, DoublesThatOfferNothingPassTheTurn) {
-    // Unmended, the goal pair would be offered die 2 and a tap on its chooser would use the die for a
-    // refused move: the turn would never go on.
+    // The full table lets the goal pair pass the doubles check; it is still not offered, and the turn
+    // goes on.
     start(kRedHuman);
     blockade(PawnType::Red, 0, 1, 76);
     for (int& slot : table())

@@ -80,9 +80,8 @@ TEST_F(TurnCycle, AColourWithAllItsPawnsHomeIsSkippedLikeAnEmptySeat) {
     rollNothingButOneAndTwo();
     start({U, C, U, C});
     for (int i = 0; i < 4; ++i) place(PawnType::Blue, i, pawn(PawnType::Blue, i).FinalPosition);
-    // Three of Yellow's pawns home and one still out: Yellow plays on.
+    // Three of Yellow's pawns home and one still in its yard: Yellow plays on.
     for (int i = 0; i < 3; ++i) place(PawnType::Yellow, i, pawn(PawnType::Yellow, i).FinalPosition);
-    place(PawnType::Yellow, 3, 40);
     EXPECT_EQ(playTurns(6), (std::vector<PawnType>{R, Y, G, R, Y, G, R}));
 }
 

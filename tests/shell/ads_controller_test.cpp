@@ -133,7 +133,8 @@ TEST_F(AdsControllerTest, FailedLoadsAreRetriedEveryFifteenSecondsUntilOneSuccee
     EXPECT_EQ(controller().bannerState, AdLoadState::Sleep);
     EXPECT_EQ(controller().interstitialState, AdLoadState::Sleep);
     EXPECT_TRUE(h.logged("AdsController： Banner failed to load: " + std::string(platform::kOfflineNoFillMessage)));
-    EXPECT_TRUE(h.logged("AdsController： Interstitial failed to load: " + std::string(platform::kOfflineNoFillMessage)));
+    EXPECT_TRUE(
+        h.logged("AdsController： Interstitial failed to load: " + std::string(platform::kOfflineNoFillMessage)));
 
     const double failedAt = now();
     runUntilTime(failedAt + 14.9);
@@ -257,7 +258,8 @@ TEST_F(AdsControllerTest, ASecondControllerStaysInertAndThereIsStillOneBannerAnd
     EXPECT_EQ(timesLogged(kRequestBanner), 1);
     EXPECT_EQ(h.drawnCount("Ads/Banner"), 1);
     int interstitialPanels = 0;
-    for (auto* object : h.engine().allObjects()) interstitialPanels += object->name() == platform::kOfflineInterstitialObject;
+    for (auto* object : h.engine().allObjects())
+        interstitialPanels += object->name() == platform::kOfflineInterstitialObject;
     EXPECT_EQ(interstitialPanels, 1);
 }
 

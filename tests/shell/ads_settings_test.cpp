@@ -112,13 +112,15 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
         EXPECT_EQ(s.storeHost, defaults.storeHost);
         EXPECT_EQ(s.offline.failLoads, defaults.offline.failLoads);
         EXPECT_EQ(s.offline.loadDelaySeconds, defaults.offline.loadDelaySeconds);
-        EXPECT_TRUE(platform::debugLogContains("Ads setting " + std::string(c.key) + " from ads.conf ignored: not in its format"));
+        EXPECT_TRUE(platform::debugLogContains("Ads setting " + std::string(c.key) +
+                                               " from ads.conf ignored: not in its format"));
     }
 
     environment = {{"TABLORIX_ADS_BANNER_ID", "garbage"}};
     const AdsSettings s = read(file("banner_id = ca-app-pub-1234567890123456/1111111111\n"));
     EXPECT_EQ(s.bannerUnitId, "ca-app-pub-1234567890123456/1111111111") << "a bad override keeps the file's value";
-    EXPECT_TRUE(platform::debugLogContains("Ads setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
+    EXPECT_TRUE(
+        platform::debugLogContains("Ads setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
 }
 
 TEST_F(AdsSettingsTest, UnknownKeysAndLinesWithoutAValueAreSkipped) {

@@ -40,7 +40,8 @@ protected:
             button.addComponent<BtnThemeClick>().isMainMenu = isMainMenu;
 
             auto& accent = engine.CreateObject("Accent");
-            auto& image = accent.addComponent<platform::SpriteRenderer>(platform::Sprite::load("UI/Button"), platform::Vec2{2, 1});
+            auto& image = accent.addComponent<platform::SpriteRenderer>(platform::Sprite::load("UI/Button"),
+                                                                        platform::Vec2{2, 1});
             image.color = kGrey;
             accent.addComponent<UiSkinColor>().Img = &image;
 
@@ -88,7 +89,8 @@ TEST_F(ThemeTest, TheButtonCyclesZeroOneTwoThreeZeroWithEachThemesAccent) {
         h.tap("BtnTheme");
         EXPECT_EQ(prefs().GetInt("Theme"), step.theme);
         EXPECT_EQ(background("Background"), "Textures/Theme/" + std::to_string(step.theme) + "_bg");
-        EXPECT_EQ(background("Backdrop"), "Textures/Theme/0_bg") << "an untagged background waits for its scene to start";
+        EXPECT_EQ(background("Backdrop"), "Textures/Theme/0_bg")
+            << "an untagged background waits for its scene to start";
         expectColour(accent(), step.colour);
         expectColour(label(), step.colour);
     }

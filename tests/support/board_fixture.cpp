@@ -53,6 +53,13 @@ void BoardTest::blockade(PawnType colour, int first, int second, int cell) {
 
 std::vector<int>& BoardTest::table() const { return GameManager::Find().blockedIndexes; }
 
+std::string BoardTest::pawnName(PawnType colour, int index) { return std::string(colourName(colour)) + "Pawn" + std::to_string(index); }
+
+void BoardTest::choose(PawnType colour, int index, int die) {
+    h.tap(pawnName(colour, index));
+    h.tap(die == 1 ? "Die1Button" : "Die2Button");
+}
+
 void BoardTest::roll(int die1, int die2) {
     h.forceDice(die1, die2);
     if (UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User) h.tap("Dice" + std::string(colourName(Coin::CurrentTurn)));

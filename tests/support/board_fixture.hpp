@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     /// Puts two pawns of a colour on `cell` and has the board record their blockade.
     void blockade(PawnType colour, int first, int second, int cell);
     std::vector<int>& table() const;
+    /// The scene object name of a pawn, e.g. "RedPawn0".
+    static std::string pawnName(PawnType colour, int index);
+
+    /// A human's choice: taps the pawn, then the control of `die` on its chooser.
+    void choose(PawnType colour, int index, int die);
 
     /// The colour on turn rolls `die1` and `die2` (a human's dice are tapped; a computer's roll is
     /// already running) and the frames run until the roll has been dispatched.

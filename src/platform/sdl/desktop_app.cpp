@@ -26,15 +26,23 @@ bool DesktopApp::runFrame() {
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) open = false;
-        if (event.type == SDL_WINDOWEVENT) map = mapping();
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET) {
+            map = mapping();
+            redraw_.invalidate();
+        }
         input_.feed(event, map, engine_.input());
     }
     if (!open) return false;
 
     useViewport(map.viewport);
     engine_.frame(pacer_.beginFrame());
-    renderer_->draw(engine_.drawList(), Gui::labels(), Camera::main(), map.viewport);
-    SDL_RenderPresent(window_.renderer());
+    const DrawList items = engine_.drawList();
+    const Camera* camera = Camera::main();
+    if (redraw_.changed(items, Gui::labels(), camera, map.viewport)) {
+        renderer_->draw(items, Gui::labels(), camera, map.viewport);
+        SDL_RenderPresent(window_.renderer());
+    }
     if (App::quitRequested()) return false;
     pacer_.waitForNextFrame();
     return true;

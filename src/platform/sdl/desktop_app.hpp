@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/redraw_check.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -22,8 +23,8 @@ public:
 
     bool ok() const { return window_.ok(); }
 
-    /// One whole frame: window events into input, the engine's frame, drawing, then waiting for the
-    /// next frame's time. False once the window is closed or the game has asked to quit. This is all a
+    /// One whole frame: window events into input, the engine's frame, drawing (when the picture has
+    /// changed), then waiting for the next frame's time. False once the window is closed or the game has asked to quit. This is all a
     /// host loop calls, so a browser can drive it frame by frame.
     bool runFrame();
 
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     InputFeeder input_;
     FramePacer pacer_;
+    RedrawCheck redraw_;
 };
 
 } // namespace platform::sdl

@@ -188,11 +188,12 @@ void Renderer::drawText(const DrawItem& item, SDL_FPoint centre, float pixelsPer
 }
 
 void Renderer::drawLabel(const GuiLabel& label) {
+    if (label.style.fontSize < 1) return;
+    const float emptyLineHeight = static_cast<float>(label.style.fontSize) / emPerLine();
     float top = label.y;
     for (const std::string& line : splitLines(label.text)) {
-        const float fallbackHeight = static_cast<float>(label.style.fontSize) / emPerLine();
-        if (line.empty() || label.style.fontSize < 1) {
-            top += fallbackHeight;
+        if (line.empty()) {
+            top += emptyLineHeight;
             continue;
         }
         const Texture& t = text(line, label.style.fontSize, false);

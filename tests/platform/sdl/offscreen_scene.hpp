@@ -1,18 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <cstdlib>
-#include <ios>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
-#include "art/image.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "platform/sdl/picture_checks.hpp"
 
 /// A bare engine on the headless backend with a main camera, for drawing small scenes offscreen.
 /// Leaves `Screen` at the design size again when done.
@@ -49,20 +46,3 @@ protected:
     platform::HeadlessBackend backend;
     platform::Camera* camera = nullptr;
 };
-
-/// The largest difference of one colour channel (alpha ignored).
-inline int channelDistance(std::uint32_t a, std::uint32_t b) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) {
-        const int d = std::abs(static_cast<int>((a >> shift) & 0xffu) - static_cast<int>((b >> shift) & 0xffu));
-        worst = d > worst ? d : worst;
-    }
-    return worst;
-}
-
-/// Colours that a person would not tell apart: every channel within `tolerance`.
-inline ::testing::AssertionResult looksLike(std::uint32_t actual, std::uint32_t expected, int tolerance = 8) {
-    if (channelDistance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << std::hex << "colour 0x" << (actual & 0xFFFFFFu) << " where 0x"
-                                         << (expected & 0xFFFFFFu) << " was expected";
-}

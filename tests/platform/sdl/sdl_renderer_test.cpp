@@ -139,6 +139,22 @@ TEST_F(SdlRendererTest, TextIsCentredOnItsObjectAtItsLineHeight) {
     EXPECT_TRUE(looksLike(shot.pixel(static_cast<int>(ink.left) + 2, static_cast<int>(ink.centreY())), 0xFFFFFFFF, 40));
 }
 
+TEST_F(SdlRendererTest, LinesOfATextStackDownwardsAroundItsObject) {
+    platform::SceneObject& object = engine.CreateObject("Lines");
+    object.addComponent<platform::TextElement>("HH\nHH", 1.5f, Color::white());
+    const OffscreenTarget& shot = show();
+    const Box ink = inkBox(shot, awayFromBackground, 720, 1280);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_NEAR(ink.centreY(), 640, 6);
+    // From the top of the first line's capitals to the foot of the second's: a line and a capital.
+    const int line = static_cast<int>(1.5f * 36);
+    EXPECT_GT(ink.height(), line + line / 2);
+    EXPECT_LT(ink.height(), 2 * line);
+    EXPECT_TRUE(looksLike(shot.pixel(static_cast<int>(ink.centreX()), static_cast<int>(ink.centreY())),
+                          OffscreenScene::kBackground))
+        << "the lines stand apart";
+}
+
 TEST_F(SdlRendererTest, BoldTextIsHeavierThanRegular) {
     auto inkedPixels = [this](bool bold) {
         engine.CreateObject("Word").addComponent<platform::TextElement>("Tablorix", 2.0f).bold = bold;

@@ -1,0 +1,43 @@
+#include "platform/sdl/redraw_check.hpp"
+
+#include <algorithm>
+
+#include "platform/camera.hpp"
+#include "platform/scene_object.hpp"
+
+namespace platform::sdl {
+
+namespace {
+
+bool sameLook(const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.sprite == b.sprite && a.text == b.text && a.position == b.position &&
+           a.scale == b.scale && a.rotation == b.rotation && a.size.x == b.size.x && a.size.y == b.size.y &&
+           a.fontSize == b.fontSize && a.bold == b.bold && a.color == b.color;
+}
+
+bool sameLabel(const GuiLabel& a, const GuiLabel& b) {
+    return a.x == b.x && a.y == b.y && a.text == b.text && a.style.fontSize == b.style.fontSize &&
+           a.style.textColor == b.style.textColor;
+}
+
+} // namespace
+
+bool RedrawCheck::changed(const DrawList& items, const std::vector<GuiLabel>& labels, const Camera* camera,
+                          Viewport viewport) {
+    View view;
+    if (camera != nullptr)
+        view = {true, camera->gameObject().position(), camera->orthographicSize, camera->aspect,
+                camera->backgroundColor};
+    const bool same = valid_ && viewport == viewport_ && view == view_ &&
+                      std::equal(items.begin(), items.end(), items_.begin(), items_.end(), sameLook) &&
+                      std::equal(labels.begin(), labels.end(), labels_.begin(), labels_.end(), sameLabel);
+    if (same) return false;
+    valid_ = true;
+    items_ = items;
+    labels_ = labels;
+    view_ = view;
+    viewport_ = viewport;
+    return true;
+}
+
+} // namespace platform::sdl

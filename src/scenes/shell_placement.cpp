@@ -1,0 +1,141 @@
+#include "scenes/shell_placement.hpp"
+
+#include <string>
+
+#include "art/sound.hpp"
+#include "art/sprite_names.hpp"
+#include "platform/audio.hpp"
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+#include "scenes/ui_kit.hpp"
+#include "shell/active_rate_us_game_play.hpp"
+#include "shell/ads_controller.hpp"
+#include "shell/back_ground_theme.hpp"
+#include "shell/bg_music.hpp"
+#include "shell/btn_music_click.hpp"
+#include "shell/btn_theme_click.hpp"
+#include "shell/dialog_boxes.hpp"
+#include "shell/exit_dialogue.hpp"
+#include "shell/frame_animation.hpp"
+#include "shell/more_games_link.hpp"
+#include "shell/multi_rez.hpp"
+#include "shell/object_spin.hpp"
+#include "shell/potrait_kro_screneko.hpp"
+#include "shell/rate_us.hpp"
+#include "shell/ui_skin_color.hpp"
+
+namespace scenes {
+namespace {
+
+namespace palette = art::palette;
+namespace sprite = art::sprite;
+using platform::SceneObject;
+using platform::Sprite;
+
+namespace text {
+constexpr std::string_view kRateTitle = "Enjoying the race?";
+constexpr std::string_view kRateBody = "Rate Tablorix on the store";
+constexpr std::string_view kRateNow = "Rate";
+constexpr std::string_view kRateLater = "Later";
+} // namespace text
+
+/// The object of the scene being built named `name`; the builder made it, so it is there.
+SceneObject& built(std::string_view name) { return *platform::engine().Find(name); }
+
+Sprite spriteOf(std::string_view path) { return Sprite::load(std::string(path)); }
+
+/// A themed background shows the stored theme's picture from the start of its scene.
+void themeBackground() {
+    if (SceneObject* background = platform::engine().FindWithTag("Background"))
+        background->addComponent<BackGroundTheme>();
+}
+
+/// The round button's plate takes the theme's accent colour.
+void accentPlate(SceneObject& button) {
+    auto& skin = button.addComponent<UiSkinColor>();
+    skin.Img = button.findChild("Plate")->get<platform::SpriteRenderer>();
+}
+
+void addSplashServices() {
+    platform::engine().CreateObject("AdsController").addComponent<AdsController>();
+    SceneObject& camera = platform::Camera::main()->gameObject();
+    camera.addComponent<multiRez>();
+    camera.addComponent<PotraitKroScreneko>().isPotrait = true;
+
+    // A slowly turning die beside the loading line, and a sparkle flip-book behind the logo.
+    SceneObject& die =
+        ui::sprite("LoadingDie", nullptr, {-3.6f, -12}, sprite::kDiceRolling, {1.4f, 1.4f}, ui::kContentOrder);
+    die.addComponent<ObjectSpin>().DegreesZ = -120;
+    SceneObject& sparkle = ui::sprite("Sparkle", nullptr, {0, 4}, sprite::kFirework0, {9, 9}, ui::kBackdropOrder + 1,
+                                      ui::tint(palette::kWhite, 0.35f));
+    auto& book = sparkle.addComponent<FrameAnimation>();
+    for (std::string_view frame : sprite::kFirework) book.sprite.push_back(spriteOf(frame));
+    book.rotate = {-0.4f, 0.4f};
+}
+
+void addMenuServices() {
+    themeBackground();
+
+    SceneObject& theme = built("BtnTheme");
+    theme.addComponent<BtnThemeClick>().isMainMenu = true;
+
+    SceneObject& music = built("BtnMusic");
+    music.addComponent<platform::AudioSource>(std::string(art::sound::kMusicBackground), /*looping=*/true);
+    auto& musicSwitch = music.addComponent<bgMusic>();
+    musicSwitch.On = spriteOf(sprite::kIconMusicOn);
+    musicSwitch.Off = spriteOf(sprite::kIconMusicOff);
+
+    SceneObject& effects = built("BtnSound");
+    effects.addComponent<platform::AudioSource>(std::string(art::sound::kClick));
+    auto& effectsSwitch = effects.addComponent<btnMusicClick>();
+    effectsSwitch.On = spriteOf(sprite::kIconSoundOn);
+    effectsSwitch.Off = spriteOf(sprite::kIconSoundOff);
+
+    SceneObject& rate = built("BtnRate");
+    rate.addComponent<RateUs>();
+
+    SceneObject& more = built("BtnMoreGames");
+    more.addComponent<MoreGamesLink>().moreGamesLink =
+        "https://" + RateUs::storeHost + "/store/apps/developer?id=Orvandel";
+
+    for (SceneObject* button : {&theme, &music, &effects, &rate, &more}) accentPlate(*button);
+}
+
+/// The prompt a homecoming may show during a match: rate now, or later (which closes it).
+SceneObject& addRatePrompt() {
+    SceneObject& prompt = ui::dialog("RateUsGamePlay", {16, 10});
+    prompt.addComponent<DialogBoxes>();
+    SceneObject& box = ui::box(prompt);
+    const int order = ui::kDialogOrder + 2;
+    ui::label("Title", &box, {0, 2.8f}, text::kRateTitle, 1.1f, order, ui::tint(palette::kInk), true);
+    ui::label("Body", &box, {0, 1.1f}, text::kRateBody, 0.75f, order, ui::tint(palette::kSlate));
+    const platform::Vec2 size{5.6f, 2.4f};
+    ui::button("BtnRateGamePlay", &box, {-3.3f, -2.6f},
+               {size, palette::kGreen, text::kRateNow, sprite::kIconStar, order})
+        .addComponent<RateUs>();
+    auto& later =
+        ui::button("BtnLaterGamePlay", &box, {3.3f, -2.6f}, {size, palette::kBlue, text::kRateLater, {}, order})
+            .addComponent<ExitDialogue>();
+    later.Dialogue = &prompt;
+    later.Istrue = true;
+    return prompt;
+}
+
+void addBoardServices() {
+    SceneObject& prompt = addRatePrompt();
+    platform::Camera::main()->gameObject().addComponent<ActiveRateUSGamePLay>().rateUsDb = &prompt;
+}
+
+} // namespace
+
+void addShellServices(SceneNumber scene) {
+    switch (scene) {
+    case Splash: addSplashServices(); break;
+    case MainMenu: addMenuServices(); break;
+    case Seats:
+    case Rules: themeBackground(); break;
+    case Board: addBoardServices(); break;
+    }
+}
+
+} // namespace scenes

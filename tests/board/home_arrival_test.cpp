@@ -1,0 +1,115 @@
+#include <string_view>
+
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "platform/camera.hpp"
+#include "platform/messages.hpp"
+#include "platform/tap_target.hpp"
+#include "support/board_fixture.hpp"
+
+namespace {
+
+constexpr PawnType R = PawnType::Red;
+constexpr PawnType B = PawnType::Blue;
+
+/// Stands in for the rate-us receiver on the main camera: counts the "DB" messages.
+class DbProbe : public platform::Component {
+public:
+    int received = 0;
+    void DB() { ++received; }
+    bool answer(std::string_view name) override {
+        static constexpr platform::Message<DbProbe> table[] = {{"DB", &DbProbe::DB}};
+        return platform::answerFrom(*this, table, name);
+    }
+};
+
+class HomeArrival : public BoardTest {
+protected:
+    /// Puts pawn 0 of `colour` two cells short of its goal and the other three on it.
+    void lastPawnOut(PawnType colour) {
+        const int goal = pawn(colour, 0).FinalPosition;
+        place(colour, 0, goal - 2);
+        for (int i = 1; i < 4; ++i) place(colour, i, goal);
+    }
+    bool anyAnnouncement() const {
+        return h.shown("RedWins") || h.shown("BlueWins") || h.shown("YellowWins") || h.shown("GreenWins");
+    }
+};
+
+TEST_F(HomeArrival, TheFirstPawnHomeCelebratesAndAsksForARating) {
+    start({U, C, N, N});
+    auto& probe = platform::Camera::main()->gameObject().addComponent<DbProbe>();
+    place(R, 0, 74);
+    roll(2, 6);
+    choose(R, 0, 1);
+    waitFor("stop");
+    const Coin& home = pawn(R, 0);
+    EXPECT_TRUE(h.logged("Reached Home"));
+    EXPECT_TRUE(home.FireWorks->activeInHierarchy());
+    EXPECT_EQ(probe.received, 1);
+    EXPECT_FALSE(home.gameObject().get<platform::TapTarget>()->enabled()) << "a pawn on its goal is never tapped again";
+    EXPECT_EQ(last("bonus")["value"], 10) << "the homecoming flag was raised and consumed";
+    EXPECT_FALSE(AppController::isRedCleared);
+    EXPECT_EQ(AppController::playersLeft, 0);
+    EXPECT_FALSE(anyAnnouncement());
+    h.runFor(1.6);
+    EXPECT_FALSE(home.FireWorks->activeInHierarchy());
+}
+
+struct FinishCase {
+    const char* name;
+    Seats seats;
+    bool over;
+};
+
+const FinishCase kFinishes[] = {
+    {"TwoSeatsTheFirstToFinishEndsTheMatch", {U, C, N, N}, true},
+    {"TheOnlyHumanFinishingEndsTheMatchAtOnce", {U, C, C, N}, true},
+    {"WithAnotherHumanPlayingTheMatchGoesOn", {U, U, C, C}, false},
+};
+
+class Finish : public HomeArrival, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(Finish, TheLastPawnHomeFinishesItsColour) {
+    start(GetParam().seats);
+    lastPawnOut(R);
+    roll(2, 6);
+    choose(R, 0, 1);
+    waitFor("stop");
+    EXPECT_TRUE(AppController::isRedCleared);
+    EXPECT_EQ(AppController::playersLeft, 1);
+    EXPECT_EQ(last("finish")["colour"], "Red");
+    EXPECT_EQ(AppController::IsGameOver, GetParam().over);
+    EXPECT_EQ(h.shown("GameOverDialogue"), GetParam().over);
+    EXPECT_EQ(h.shown("RedWins"), !GetParam().over) << "the colour that ends the match gets no announcement";
+    EXPECT_EQ(eventCount("over"), GetParam().over ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, Finish, ::testing::ValuesIn(kFinishes),
+                         [](const ::testing::TestParamInfo<FinishCase>& info) { return info.param.name; });
+
+TEST_F(HomeArrival, AComputerFinishingFirstIsAnnouncedWhileAHumanPlaysOn) {
+    start({C, U, C, N});
+    lastPawnOut(R);
+    h.forceDice(2, 6);
+    waitFor("finish", 1, 10);
+    EXPECT_TRUE(h.shown("RedWins"));
+    EXPECT_FALSE(AppController::IsGameOver);
+    waitFor("turn");
+    EXPECT_EQ(Coin::CurrentTurn, B);
+}
+
+TEST_F(HomeArrival, AfterTheMatchEndsTheBonusIsStillDispatchedAndThenTheTurnsStop) {
+    start({U, C, N, N});
+    lastPawnOut(R);
+    roll(2, 6);
+    choose(R, 0, 1);
+    waitFor("over");
+    waitFor("dispatch"); // the homecoming bonus, which nobody can use
+    h.runFor(3);
+    EXPECT_EQ(eventCount("turn"), 1) << "the turn cycle has stopped";
+    EXPECT_FALSE(anyMarked());
+    EXPECT_TRUE(h.shown("GameOverDialogue"));
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include <string>
+
+#include "board/button_scripts.hpp"
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "platform/animator.hpp"
+#include "platform/ui.hpp"
+#include "support/board_fixture.hpp"
+
+namespace {
+
+constexpr PawnType R = PawnType::Red;
+constexpr PawnType B = PawnType::Blue;
+
+bool chooserShown(const Coin& pawn) { return pawn.gameObject().child(0).activeInHierarchy(); }
+bool blinking(const Coin& pawn) { return pawn.gameObject().get<platform::Animator>()->enabled(); }
+
+struct EntryCase {
+    const char* name;
+    int die1, die2;
+    int left1, left2; // the dice after the entry
+};
+
+const EntryCase kEntries[] = {
+    {"FiveOnDie1", 5, 3, 0, 3},
+    {"FiveOnDie2", 2, 5, 2, 0},
+    {"DoubleFiveUsesDie1First", 5, 5, 0, 5},
+    {"SumOfFiveUsesBothDice", 1, 4, 0, 0},
+};
+
+class PawnEntry : public BoardTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(PawnEntry, ATappedYardPawnJumpsOntoItsStartCell) {
+    const EntryCase& c = GetParam();
+    start({U, C, N, N});
+    roll(c.die1, c.die2);
+    h.tap(pawnName(R, 2));
+    const Coin& entered = pawn(R, 2);
+    EXPECT_EQ(entered.CurrentTilePosition, 5);
+    EXPECT_EQ(entered.TempCurrentTile, 5);
+    EXPECT_FALSE(entered.CanMove) << "entering is a jump, not a walk";
+    EXPECT_EQ(entered.gameObject().position(), entered.obj->position());
+    EXPECT_EQ(AppController::DiceRandomNumber, c.left1);
+    EXPECT_EQ(AppController::DiceRandomNUmber2, c.left2);
+    EXPECT_EQ(last("stop")["cell"], 5) << "the after-move check ran";
+    EXPECT_FALSE(anyMarked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PawnEntry, ::testing::ValuesIn(kEntries),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+
+TEST_F(BoardTest, TheSecondFiveOfADoubleFiveEntersASecondPawnWithDie2) {
+    start({U, C, N, N});
+    roll(5, 5);
+    h.tap(pawnName(R, 0));
+    waitFor("dispatch");
+    EXPECT_TRUE(pawn(R, 1).TakeInput2);
+    h.tap(pawnName(R, 1));
+    EXPECT_EQ(pawn(R, 1).CurrentTilePosition, 5);
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 0);
+}
+
+TEST_F(BoardTest, ABoardPawnMarkedOnlyForDie1OpensAChooserWhoseDie2ControlOnlyHidesIt) {
+    start({U, C, N, N});
+    place(R, 0, 71);
+    roll(4, 6); // 71 + 6 passes the goal
+    h.tap(pawnName(R, 0));
+    ASSERT_TRUE(chooserShown(pawn(R, 0)));
+    EXPECT_FALSE(blinking(pawn(R, 0))) << "opening a chooser stops the blinking";
+
+    platform::SceneObject& die2 = h.object("Die2Button");
+    ASSERT_FALSE(die2.get<platform::Button>()->interactable);
+    h.tap("Die2Button");
+    EXPECT_TRUE(chooserShown(pawn(R, 0))) << "a control that is not interactable takes no press";
+
+    die2.get<platform::Button>()->onClick(); // what the control is bound to
+    EXPECT_FALSE(chooserShown(pawn(R, 0)));
+    EXPECT_TRUE(pawn(R, 0).TakeInput) << "the pawn stays marked and can be tapped again";
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 6);
+    EXPECT_FALSE(pawn(R, 0).CanMove);
+}
+
+TEST_F(BoardTest, TheChooserOffersOnlyTheDiceThePawnMayUseAndShowsBothValues) {
+    // From 70 the 4 wraps in the blockade arithmetic and meets Blue's blockade on 3; the 6 ends
+    // exactly on the goal and is never stopped.
+    start({U, C, N, N});
+    place(R, 0, 70);
+    blockade(B, 0, 1, 3);
+    roll(4, 6);
+    ASSERT_FALSE(pawn(R, 0).TakeInput);
+    ASSERT_TRUE(pawn(R, 0).TakeInput2);
+    h.tap(pawnName(R, 0));
+    platform::SceneObject& die1 = h.object("Die1Button");
+    platform::SceneObject& die2 = h.object("Die2Button");
+    EXPECT_FALSE(die1.get<platform::Button>()->interactable);
+    EXPECT_FALSE(die1.child(0).get<platform::TextElement>()->enabled());
+    EXPECT_EQ(die1.child(0).get<platform::TextElement>()->text, "4");
+    EXPECT_TRUE(die2.get<platform::Button>()->interactable);
+    EXPECT_TRUE(die2.child(0).get<platform::TextElement>()->enabled());
+    EXPECT_EQ(die2.child(0).get<platform::TextElement>()->text, "6");
+    EXPECT_FALSE(die1.get<platform::SpriteRenderer>()->enabled()) << "the controls' own backgrounds are off";
+}
+
+TEST_F(BoardTest, TappingASecondMarkedPawnMovesTheChooserToIt) {
+    start({U, C, N, N});
+    place(R, 0, 10);
+    place(R, 1, 30);
+    roll(2, 4);
+    h.tap(pawnName(R, 0));
+    ASSERT_TRUE(chooserShown(pawn(R, 0)));
+    h.tap(pawnName(R, 1));
+    EXPECT_FALSE(chooserShown(pawn(R, 0)));
+    EXPECT_TRUE(chooserShown(pawn(R, 1)));
+}
+
+TEST_F(BoardTest, AfterADieIsAppliedNoPawnIsMarkedBlinkingOrScaled) {
+    start({U, C, N, N});
+    place(R, 0, 10);
+    place(R, 1, 30);
+    roll(2, 4);
+    h.step(20); // let the blink grow the pawns
+    ASSERT_NE(pawn(R, 1).gameObject().localScale().x, 1.0f);
+    choose(R, 0, 2);
+    for (PawnType colour : kPlayOrder)
+        for (int i = 0; i < 4; ++i) {
+            const Coin& p = pawn(colour, i);
+            EXPECT_FALSE(p.TakeInput || p.TakeInput2 || blinking(p) || chooserShown(p));
+            EXPECT_EQ(p.gameObject().localScale(), (platform::Vec3{1, 1, 1}));
+        }
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 0);
+    EXPECT_EQ(last("choose")["value"], 4);
+}
+
+struct IgnoredTap {
+    const char* name;
+    int die1, die2;
+    int cell;         // of the tapped Red pawn 0
+    bool dialog;
+};
+
+const IgnoredTap kIgnored[] = {
+    {"UnmarkedBoardPawn", 2, 4, 76, false}, // home: never marked
+    {"MarkedPawnUnderADialog", 2, 4, 10, true},
+    {"YardPawnWithoutAFive", 2, 4, 0, false},
+};
+
+class IgnoredTaps : public BoardTest, public ::testing::WithParamInterface<IgnoredTap> {};
+
+TEST_P(IgnoredTaps, ChangeNothing) {
+    const IgnoredTap& c = GetParam();
+    start({U, C, N, N});
+    place(R, 0, c.cell);
+    place(R, 1, 20);
+    roll(c.die1, c.die2);
+    AppController::_isDialogue = c.dialog;
+    h.tap(pawnName(R, 0));
+    AppController::_isDialogue = false;
+    EXPECT_FALSE(chooserShown(pawn(R, 0)));
+    EXPECT_EQ(pawn(R, 0).CurrentTilePosition, c.cell);
+    EXPECT_EQ(AppController::DiceRandomNumber, c.die1);
+    EXPECT_EQ(AppController::DiceRandomNUmber2, c.die2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IgnoredTaps, ::testing::ValuesIn(kIgnored),
+                         [](const ::testing::TestParamInfo<IgnoredTap>& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,146 @@
+#include <vector>
+
+#include "board/view_controller.hpp"
+#include "match/app_controller.hpp"
+#include "match/game_manager.hpp"
+#include "platform/random.hpp"
+#include "support/board_fixture.hpp"
+
+namespace {
+
+constexpr PawnType R = PawnType::Red;
+constexpr PawnType B = PawnType::Blue;
+constexpr PawnType G = PawnType::Green;
+
+struct Spot {
+    PawnType colour;
+    int index;
+    int cell;
+};
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<Spot> pawns;
+    int die1, die2;
+    int pawn;             // the Red pawn moved
+    int die;              // the die it plays
+    const char* logLine;  // a line the choice writes, or null
+    int nth = 1;          // which of the turn's choices is checked
+};
+
+const ChoiceCase kChoices[] = {
+    {"CapturesBeforeAnyHomecoming", {{R, 0, 10}, {B, 0, 13}, {R, 1, 72}}, 4, 3, 0, 2, "break Killed PLayer0"},
+    {"CaptureWithEitherDiePlaysDie1", {{R, 0, 10}, {B, 0, 14}, {B, 1, 13}}, 4, 3, 0, 1, "break Killed PLayer0"},
+    {"EarlierCandidatesDie2BeatsALaterDie1", {{R, 0, 10}, {B, 0, 13}, {R, 1, 20}, {G, 0, 24}}, 4, 3, 0, 2, "break Killed PLayer0"},
+    {"ALaterCandidateCapturesWhenTheFirstCannot", {{R, 0, 10}, {R, 1, 20}, {G, 0, 24}}, 4, 3, 1, 1, "break Killed PLayer1"},
+    {"LandingPastTheTrackEndWrapsOnce", {{R, 0, 67}, {B, 0, 2}}, 3, 6, 0, 1, "break Killed PLayer0"},
+    {"AHomeColumnPawnIsTestedWithTheSameArithmetic", {{R, 0, 70}, {R, 1, 20}, {B, 0, 6}}, 4, 2, 0, 1, "break Killed PLayer0"},
+    {"ExactHomecomingWithDie1", {{R, 0, 20}, {R, 1, 72}}, 4, 3, 1, 1, "Coming Home"},
+    {"ExactHomecomingWithDie2", {{R, 0, 20}, {R, 1, 73}}, 4, 3, 1, 2, "Coming Home2"},
+    // The capture with die 1 earns 20; from 15 the 20 reaches Blue's second pawn on 35.
+    {"TheBonusIsPlayedLikeADie", {{R, 0, 11}, {B, 0, 15}, {B, 1, 35}, {R, 1, 40}}, 4, 6, 0, 1, "break Killed PLayer0", 2},
+};
+
+class ComputerChoice : public BoardTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ComputerChoice, FollowsCapturesThenHomecomingsThenChance) {
+    const ChoiceCase& c = GetParam();
+    start({C, U, N, U});
+    for (const Spot& s : c.pawns) place(s.colour, s.index, s.cell);
+    h.forceDice(c.die1, c.die2);
+    waitFor("choose", c.nth, 10);
+    const MatchEvent& choice = last("choose");
+    EXPECT_EQ(choice["pawn"], c.pawn);
+    EXPECT_EQ(choice["die"], c.die);
+    if (c.logLine) {
+        EXPECT_TRUE(h.logged(c.logLine));
+    }
+    EXPECT_FALSE(anyMarked()) << "no pawn keeps a mark after the computer's move";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComputerChoice, ::testing::ValuesIn(kChoices),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+TEST_F(BoardTest, TheBonusOfTwentyCapturesTwentyCellsAhead) {
+    start({C, U, N, U});
+    place(R, 0, 11);
+    place(B, 0, 15);
+    place(B, 1, 35);
+    h.forceDice(4, 6);
+    waitFor("choose", 2, 10);
+    EXPECT_EQ(last("choose")["value"], 20);
+    waitFor("stop");
+    EXPECT_EQ(pawn(B, 1).CurrentTilePosition, -1);
+}
+
+TEST_F(BoardTest, AnOpponentOnASafeCellNeverDrawsTheCapturePass) {
+    start({C, U, N, U});
+    place(R, 0, 8);
+    place(B, 0, 12);
+    h.forceDice(4, 6);
+    waitFor("stop", 1, 10);
+    EXPECT_FALSE(h.logged("break Killed PLayer0"));
+    EXPECT_EQ(pawn(B, 0).CurrentTilePosition, 12);
+}
+
+TEST_F(BoardTest, AWrappedLandingCellCanPromiseACaptureTheWalkNeverMakes) {
+    // From 67 a 3 turns into Red's home column; the test looks at cell 2, where Blue stands.
+    start({C, U, N, U});
+    place(R, 0, 67);
+    place(B, 0, 2);
+    h.forceDice(3, 6);
+    waitFor("stop", 1, 10);
+    EXPECT_TRUE(h.logged("break Killed PLayer0"));
+    EXPECT_EQ(pawn(R, 0).CurrentTilePosition, 70);
+    EXPECT_EQ(pawn(B, 0).CurrentTilePosition, 2);
+}
+
+TEST_F(BoardTest, ARandomlyDrawnYardPawnEntersWithTheFive) {
+    // The capture pass never picks a yard pawn, not even one whose entry captures.
+    start({C, U, N, U});
+    place(B, 0, 5);
+    h.forceDice(3, 5);
+    waitFor("enter", 1, 5);
+    EXPECT_FALSE(h.logged("break Killed PLayer0"));
+    EXPECT_EQ(AppController::DiceRandomNumber, 3);
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 20) << "the entry captured Blue on Red's start cell";
+    EXPECT_EQ(pawn(B, 0).CurrentTilePosition, -1);
+}
+
+TEST_F(BoardTest, HomecomingIgnoresTheMarks) {
+    // Only die 1 is marked, but the pawn's cell plus die 2 is its goal.
+    start({U, C, N, N});
+    Coin& red = pawn(R, 0);
+    place(R, 0, 72);
+    red.TakeInput = true;
+    AppController::DiceRandomNumber = 1;
+    AppController::DiceRandomNUmber2 = 4;
+    GameManager& manager = GameManager::Find();
+    manager.CreateAi(ViewController::Find().RedCoins);
+    EXPECT_TRUE(h.logged("Coming Home2"));
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 0);
+    EXPECT_EQ(AppController::DiceRandomNumber, 1);
+    EXPECT_FALSE(red.TakeInput);
+    waitFor("stop");
+    EXPECT_EQ(red.CurrentTilePosition, 76);
+}
+
+TEST_F(BoardTest, ADrawnPawnWithBothMarksPlaysEitherDieHalfTheTime) {
+    start({U, C, N, N});
+    Coin& red = pawn(R, 0);
+    int die1 = 0;
+    constexpr int kDraws = 400;
+    for (int i = 0; i < kDraws; ++i) {
+        place(R, 0, 10);
+        red.TakeInput = red.TakeInput2 = true;
+        AppController::DiceRandomNumber = 2;
+        AppController::DiceRandomNUmber2 = 3;
+        GameManager::Find().CreateAi(ViewController::Find().RedCoins);
+        ASSERT_NE(AppController::DiceRandomNumber == 0, AppController::DiceRandomNUmber2 == 0);
+        die1 += AppController::DiceRandomNumber == 0;
+    }
+    // Binomial(400, 1/2): more than five standard deviations off would be a broken draw.
+    EXPECT_NEAR(die1, kDraws / 2, 50);
+}
+
+} // namespace

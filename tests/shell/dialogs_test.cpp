@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "art/sound.hpp"
+#include "match/app_controller.hpp"
+#include "platform/audio.hpp"
+#include "platform/engine.hpp"
+#include "platform/preferences.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/tap_target.hpp"
+#include "scenes/scene_common.hpp"
+#include "scenes/scene_list.hpp"
+#include "shell/dialog_boxes.hpp"
+#include "shell/dialog_on.hpp"
+#include "shell/escape_script.hpp"
+#include "shell/exit_dialogue.hpp"
+#include "shell/restart.hpp"
+#include "support/counting_ads_sdk.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+class BoardDialogs : public ::testing::Test {
+protected:
+    BoardDialogs() { h.load(scenes::Board); }
+
+    /// The match has ended: the board shows its end-of-match dialog, as the last homecoming does.
+    void endMatch() { h.anyObject("GameOverDialogue")->SetActive(true); }
+    /// A tap on Red's dice; true when it started a roll.
+    bool rollRed() {
+        h.tap("DiceRed");
+        return !AppController::isDiceReadyToRoll;
+    }
+
+    Harness h;
+};
+
+TEST_F(BoardDialogs, ThePauseDialogStopsTheDiceUntilResumed) {
+    h.tap("BtnPause");
+    ASSERT_TRUE(h.shown("PauseDialog"));
+    EXPECT_TRUE(AppController::_isDialogue);
+    EXPECT_FALSE(rollRed());
+    h.tap("BtnResume");
+    EXPECT_FALSE(h.shown("PauseDialog"));
+    EXPECT_FALSE(AppController::_isDialogue);
+    EXPECT_TRUE(rollRed());
+}
+
+TEST_F(BoardDialogs, TheBackKeyOpensAndClosesThePauseDialog) {
+    h.pressBack();
+    EXPECT_TRUE(h.shown("PauseDialog"));
+    EXPECT_EQ(h.engine().activeScene(), scenes::Board);
+    h.step(20);
+    h.pressBack();
+    EXPECT_FALSE(h.shown("PauseDialog"));
+    EXPECT_FALSE(AppController::_isDialogue);
+}
+
+TEST_F(BoardDialogs, ClosingOneOfTwoOpenDialogsKeepsTheBoardBlocked) {
+    endMatch();
+    h.pressBack();
+    h.step(20);
+    ASSERT_TRUE(h.shown("PauseDialog"));
+    EXPECT_EQ(DialogBoxes::openPanels, 2);
+    h.tap("BtnResume");
+    EXPECT_FALSE(h.shown("PauseDialog"));
+    EXPECT_TRUE(h.shown("GameOverDialogue"));
+    EXPECT_TRUE(AppController::_isDialogue) << "the end-of-match dialog is still open";
+    h.tap("BtnCloseGameOver");
+    EXPECT_FALSE(AppController::_isDialogue);
+    EXPECT_EQ(DialogBoxes::openPanels, 0);
+}
+
+TEST_F(BoardDialogs, TheCloseButtonUnblocksAtOnceAndTheClosingAnimationHidesThePanel) {
+    AppController::isDiceReadyToRoll = true;
+    endMatch();
+    h.step();
+    h.tap("BtnCloseGameOver");
+    EXPECT_FALSE(AppController::_isDialogue) << "cleared at the tap";
+    EXPECT_TRUE(h.shown("GameOverDialogue")) << "still closing";
+    EXPECT_LT(h.object("GameOverDialogue").localScale().x, 1);
+    h.runFor(0.25);
+    EXPECT_FALSE(h.shown("GameOverDialogue"));
+    EXPECT_TRUE(rollRed());
+}
+
+TEST_F(BoardDialogs, ThePauseButtonDoesNothingWhileAnotherDialogIsOpen) {
+    AppController::_isDialogue = true; // a marked panel that leaves the pause button uncovered
+    h.tap("BtnPause");
+    EXPECT_FALSE(h.shown("PauseDialog"));
+}
+
+TEST_F(BoardDialogs, RestartLoadsTheBoardAfreshWithNoDialogOpen) {
+    ASSERT_TRUE(rollRed());
+    const std::uint64_t oldDice = h.object("DiceRed").id();
+    h.tap("BtnPause");
+    h.tap("BtnRestart");
+    ASSERT_EQ(h.engine().activeScene(), scenes::Board);
+    EXPECT_NE(h.object("DiceRed").id(), oldDice) << "a new board";
+    EXPECT_FALSE(h.shown("PauseDialog"));
+    EXPECT_FALSE(AppController::_isDialogue);
+    EXPECT_EQ(DialogBoxes::openPanels, 0);
+    EXPECT_TRUE(rollRed()) << "the new match takes a roll";
+}
+
+TEST_F(BoardDialogs, TheEndOfMatchDialogOffersAnotherMatchOrTheMenu) {
+    endMatch();
+    h.tap("BtnRestartGameOver");
+    EXPECT_EQ(h.engine().activeScene(), scenes::Board);
+    EXPECT_FALSE(h.shown("GameOverDialogue"));
+    EXPECT_FALSE(AppController::_isDialogue);
+    endMatch();
+    h.tap("BtnHomeGameOver");
+    EXPECT_EQ(h.engine().activeScene(), scenes::MainMenu);
+    EXPECT_FALSE(AppController::_isDialogue);
+}
+
+TEST(EndOfMatchDialog, AsksForAnAdvertAndPlaysItsSoundWhenSoundEffectsAreOn) {
+    for (bool effects : {true, false}) {
+        CountingAdsSdk ads;
+        Harness h;
+        h.load(scenes::Splash); // where the advert controller lives
+        h.runFor(18);
+        h.load(scenes::Board);
+        AppController::isMusic = effects;
+        h.anyObject("GameOverDialogue")->SetActive(true);
+        h.step();
+        EXPECT_EQ(ads.counts().interstitialShows, 1);
+        EXPECT_EQ(h.audio().audibleCount(art::sound::kHome), effects ? 1 : 0);
+        EXPECT_TRUE(AppController::_isDialogue);
+    }
+}
+
+/// A scene of the test's own: a main camera, a "GameManager" and what `build` adds.
+void loadScene(Harness& h, void (*build)()) {
+    h.engine().scenes().add(90, [build] {
+        scenes::addMainCamera();
+        scenes::addGameManager();
+        build();
+    });
+    h.load(90);
+}
+
+platform::SceneObject& addPanel(const char* name, float x) {
+    auto& panel = platform::engine().CreateObject(name);
+    panel.setLocalPosition({x, 0, 0});
+    return panel;
+}
+
+platform::SceneObject& addButton(const char* name, float x, float y) {
+    auto& button = platform::engine().CreateObject(name);
+    button.setLocalPosition({x, y, 0});
+    platform::TapTarget::box(button, {2, 2});
+    return button;
+}
+
+TEST(DialogMarkers, TheBackKeyClosesADialogOnPanelAndOnlyIt) {
+    Harness h;
+    loadScene(h, [] {
+        addPanel("BackClosable", -5).addComponent<DialogOn>();
+        addPanel("Plain", 5).addComponent<DialogBoxes>();
+    });
+    EXPECT_TRUE(AppController::_isDialogue) << "panels shown when their scene loads count as open";
+    EXPECT_EQ(DialogBoxes::openPanels, 2);
+    h.pressBack();
+    EXPECT_FALSE(h.shown("BackClosable"));
+    EXPECT_TRUE(h.shown("Plain"));
+    EXPECT_TRUE(AppController::_isDialogue);
+    h.object("Plain").SetActive(false);
+    EXPECT_FALSE(AppController::_isDialogue);
+}
+
+TEST(DialogMarkers, AScenesOpenPanelsStopCountingWhenTheSceneGoes) {
+    Harness h;
+    loadScene(h, [] { addPanel("Plain", 0).addComponent<DialogBoxes>(); });
+    ASSERT_TRUE(AppController::_isDialogue);
+    h.load(scenes::Rules);
+    EXPECT_FALSE(AppController::_isDialogue);
+    EXPECT_EQ(DialogBoxes::openPanels, 0);
+}
+
+TEST(ExitDialogueButton, OpensItsDialogOrWithIstrueClosesIt) {
+    Harness h;
+    loadScene(h, [] {
+        auto& panel = addPanel("Panel", 0);
+        panel.addComponent<DialogBoxes>();
+        panel.SetActive(false);
+        addButton("Open", -6, -10).addComponent<ExitDialogue>().Dialogue = &panel;
+        auto& close = addButton("Close", 6, -10).addComponent<ExitDialogue>();
+        close.Dialogue = &panel;
+        close.Istrue = true;
+    });
+    h.tap("Open");
+    EXPECT_TRUE(h.shown("Panel"));
+    h.tap("Open");
+    EXPECT_TRUE(h.shown("Panel")) << "a second tap keeps it shown";
+    EXPECT_EQ(DialogBoxes::openPanels, 1);
+    h.tap("Close");
+    EXPECT_FALSE(h.shown("Panel"));
+    EXPECT_FALSE(AppController::_isDialogue);
+    h.tap("Close");
+    EXPECT_FALSE(h.shown("Panel")) << "shown and hidden again in one tap";
+    EXPECT_FALSE(AppController::_isDialogue);
+}
+
+TEST(RestartButton, LoadsItsSceneOnlyWhileADialogIsOpen) {
+    Harness h;
+    loadScene(h, [] { addButton("Restart", 0, 0).addComponent<Restart>().level = scenes::Rules; });
+    h.tap("Restart");
+    EXPECT_EQ(h.engine().activeScene(), 90);
+    AppController::_isDialogue = true;
+    h.tap("Restart");
+    EXPECT_EQ(h.engine().activeScene(), scenes::Rules);
+}
+
+/// The back key of a main menu built with `EscapeScript`: its two dialogs and four winner announcements.
+class MenuEscapeScript : public ::testing::Test {
+protected:
+    MenuEscapeScript() {
+        loadScene(h, [] {
+            auto& escape = platform::engine().CreateObject("Escape").addComponent<EscapeScript>();
+            escape.isMainMenu = true;
+            escape.rateUsDialog = &addPanel("RateUs", 0);
+            escape.quitdialog = &addPanel("Quit", 0);
+            escape.redWins = &addPanel("RedWins", 0);
+            escape.greenWins = &addPanel("GreenWins", 0);
+            escape.blueWins = &addPanel("BlueWins", 0);
+            escape.yellowWins = &addPanel("YellowWins", 0);
+            for (auto* o : {escape.rateUsDialog, escape.quitdialog, escape.redWins, escape.greenWins, escape.blueWins,
+                            escape.yellowWins})
+                o->SetActive(false);
+        });
+    }
+    Harness h;
+};
+
+TEST_F(MenuEscapeScript, TwoPressesOpenAndCloseTheRateUsDialog) {
+    h.pressBack();
+    EXPECT_TRUE(h.shown("RateUs"));
+    EXPECT_FALSE(h.shown("Quit"));
+    h.pressBack();
+    EXPECT_FALSE(h.shown("RateUs"));
+    EXPECT_EQ(platform::preferences().GetInt("FirstBootUp"), 1);
+}
+
+TEST_F(MenuEscapeScript, WithRatedSetItOffersTheQuitDialog) {
+    platform::preferences().SetInt("Rated", 1);
+    h.pressBack();
+    EXPECT_TRUE(h.shown("Quit"));
+    EXPECT_FALSE(h.shown("RateUs"));
+}
+
+TEST_F(MenuEscapeScript, APressWhileAWinnerIsAnnouncedClearsTheAnnouncementsAndOpensNothing) {
+    h.anyObject("BlueWins")->SetActive(true);
+    h.anyObject("GreenWins")->SetActive(true);
+    h.pressBack();
+    for (const char* name : {"RateUs", "Quit", "RedWins", "GreenWins", "BlueWins", "YellowWins"})
+        EXPECT_FALSE(h.shown(name)) << name;
+}
+
+} // namespace
