@@ -5,6 +5,7 @@
 #include "board/board_layout.hpp"
 #include "match/game_manager.hpp"
 #include "platform/engine.hpp"
+#include "scenes/seat_flags.hpp"
 #include "scenes/ui_kit.hpp"
 #include "setup/look_selection.hpp"
 #include "setup/show_icons_user_selection.hpp"
@@ -17,7 +18,7 @@ namespace sprite = art::sprite;
 using platform::SceneObject;
 
 constexpr float kIconPlate = 1.8f;
-constexpr int kIconOrder = 12; // with the dice
+constexpr int kIconOrder = 12; // over the board's plate, under its pawns
 
 std::size_t seatIndex(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
 
@@ -32,12 +33,7 @@ LookSelection& addLook(SceneObject& object, std::string_view look2) {
 
 /// Marks `look` as part of `colour`'s seat.
 void belongsTo(LookSelection& look, PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: look.isRed = true; break;
-    case PawnType::Blue: look.isBlue = true; break;
-    case PawnType::Yellow: look.isYellow = true; break;
-    case PawnType::Green: look.isGreen = true; break;
-    }
+    seatFlag(colour, look.isRed, look.isBlue, look.isYellow, look.isGreen) = true;
 }
 
 /// The seat's icon, as it stood when the board started, on a plate beside its dice on the board's outer side.
@@ -51,12 +47,7 @@ void addSeatIcon(PawnType colour, const GameManager& manager) {
     SceneObject& icon = ui::sprite(name + "Icon", &plate, {0, 0}, {}, {kIconPlate * 0.6f, kIconPlate * 0.6f}, kIconOrder + 1);
     auto& display = icon.addComponent<ShowIconsUserSelection>();
     display.isGP = true;
-    switch (colour) {
-    case PawnType::Red: display.isRed = true; break;
-    case PawnType::Blue: display.isBlue = true; break;
-    case PawnType::Yellow: display.isYellow = true; break;
-    case PawnType::Green: display.isGreen = true; break;
-    }
+    seatFlag(colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
 }
 
 } // namespace

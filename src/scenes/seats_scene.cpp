@@ -5,8 +5,9 @@
 #include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
-#include "scenes/ui_kit.hpp"
+#include "scenes/seat_flags.hpp"
 #include "scenes/shell_placement.hpp"
+#include "scenes/ui_kit.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/on_play_users.hpp"
 #include "setup/scene_manager.hpp"
@@ -78,12 +79,8 @@ UserSelection& addSeatButton(SceneObject& seats, const Seat& seat) {
         caption.SetActive(i == 0);
         selection.newGames.push_back(&caption);
     }
-    switch (seat.colour) {
-    case PawnType::Red: selection.IsRed = display.isRed = true; break;
-    case PawnType::Blue: selection.IsBlue = display.isBlue = true; break;
-    case PawnType::Yellow: selection.IsYellow = display.isYellow = true; break;
-    case PawnType::Green: selection.IsGreen = display.isGreen = true; break;
-    }
+    seatFlag(seat.colour, selection.IsRed, selection.IsBlue, selection.IsYellow, selection.IsGreen) = true;
+    seatFlag(seat.colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
     return selection;
 }
 
@@ -146,20 +143,16 @@ Indicators addLineUpRow(SceneObject& users, const Seat& seat, float y) {
     lineUp.User = indicator("User", sprite::kIconMale, text::kHuman);
     lineUp.Cpu = indicator("Cpu", sprite::kIconComputer, text::kComputer);
     lineUp.None = indicator("None", sprite::kIconEmpty, text::kEmpty);
-    switch (seat.colour) {
-    case PawnType::Red: lineUp.IsRed = true; break;
-    case PawnType::Blue: lineUp.Isblue = true; break;
-    case PawnType::Yellow: lineUp.IsYellow = true; break;
-    case PawnType::Green: lineUp.Isgreen = true; break;
-    }
+    seatFlag(seat.colour, lineUp.IsRed, lineUp.Isblue, lineUp.IsYellow, lineUp.Isgreen) = true;
     return {lineUp.User, lineUp.None};
 }
 
 SceneObject& addWarning() {
-    // Over the line-up, whose start button shows it.
+    // Over the line-up, whose start button shows it, and above its rows, which shake meanwhile.
     SceneObject& warning = ui::dialog("Warning", {16, 9.1f}, sprite::kUiWarning, ui::kOverDialogOrder);
     warning.addComponent<DialogOn>();
     SceneObject& box = ui::box(warning);
+    box.setLocalPosition({0, 12.4f, 0});
     const int order = ui::kOverDialogOrder + 2;
     ui::label("Text1", &box, {0, -0.6f}, text::kWarning1, 0.95f, order, ui::tint(palette::kInk), true);
     ui::label("Text2", &box, {0, -2.0f}, text::kWarning2, 0.8f, order, ui::tint(palette::kSlate));

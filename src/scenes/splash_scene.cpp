@@ -1,8 +1,8 @@
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
-#include "scenes/ui_kit.hpp"
 #include "scenes/shell_placement.hpp"
+#include "scenes/ui_kit.hpp"
 #include "shell/splash_script.hpp"
 
 namespace scenes {

@@ -64,12 +64,13 @@ TEST_F(MainMenuBackKey, TwoPressesOpenAndCloseTheRateUsDialog) {
     EXPECT_FALSE(AppController::_isDialogue);
 }
 
-TEST_F(MainMenuBackKey, TheMenuButtonsWaitWhileTheDialogIsOpen) {
+TEST_F(MainMenuBackKey, TheMenuControlsUnderTheOpenDialogDoNothing) {
     pressBackAndSettle();
-    AppController::_isDialogue = true;
-    h.tapWorld({0, 12.5f}); // the logo, above the dialog's panel but under its dimmed layer
-    h.tap("BtnRateNow");
+    h.tapWorld({0, 5.5f}); // the play button, under the dialog's panel
+    h.tapWorld({3.8f, -9.2f}); // the second look, under the dimmed layer beside the panel
     EXPECT_EQ(h.engine().activeScene(), scenes::MainMenu);
+    EXPECT_FALSE(AppController::IsLook2);
+    EXPECT_TRUE(h.shown("RateUsDialog"));
 }
 
 TEST_F(MainMenuBackKey, WithRateUsSetItOffersTheQuitDialogAndItsQuestion) {
@@ -90,7 +91,6 @@ TEST_F(MainMenuBackKey, LaterClosesTheDialogOnlyWhileTheBackKeyHasItOpen) {
     h.tap("BtnLater");
     EXPECT_FALSE(h.shown("RateUsDialog"));
     EXPECT_FALSE(TerminateScene::isRatus);
-    h.object("MenuEscape"); // the menu is still there
     h.anyObject("RateUsDialog")->SetActive(true);
     h.tap("BtnLater");
     EXPECT_TRUE(h.shown("RateUsDialog")) << "without the back key's dialog state the button does nothing";

@@ -22,6 +22,9 @@ using platform::sdl::DesktopApp;
 // renderer, shown nowhere.
 class DesktopAppTest : public ::testing::Test {
 protected:
+    ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+
     DesktopAppTest() {
         platform::App::clearQuit();
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -1,4 +1,5 @@
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -72,7 +73,11 @@ protected:
     };
 
     platform::Engine engine;
-    std::string path = (std::filesystem::temp_directory_path() / "tablorix_screenshot_test.png").string();
+    // Tests may run in parallel processes: each writes its own file.
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("tablorix_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                         "_" + std::to_string(getpid()) + ".png"))
+                           .string();
 };
 
 TEST_F(ScreenshotTest, WritesTheSceneAfterItsFramesAsADesignSizedPng) {

@@ -26,6 +26,7 @@ const std::string kClick(art::sound::kClick);
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(audio.open()) << SDL_GetError(); }
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
     MixerAudioOutput audio;
 };
 

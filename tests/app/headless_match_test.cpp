@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless_match.hpp"
+#include "app/seat_list.hpp"
+#include "platform/preferences.hpp"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class HeadlessMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
+        dir = std::filesystem::path(::testing::TempDir()) / "tablorix_headless_match";
+        std::filesystem::create_directories(dir);
+    }
+    HeadlessMatchSummary play(const char* seats, int matches, std::uint64_t seed, const std::string& events) {
+        std::string error;
+        HeadlessMatchOptions options;
+        options.seats = *parseSeatList(seats, error);
+        options.matches = matches;
+        options.seed = seed;
+        options.eventsPath = (dir / events).string();
+        return runHeadlessMatches(options);
+    }
+    std::filesystem::path dir;
+};
+
+} // namespace
+
+TEST_F(HeadlessMatch, EveryEventCarriesExactlyItsKeysAndEveryMatchEnds) {
+    const HeadlessMatchSummary summary = play("cpu,user,none,cpu", 3, 11, "events.jsonl");
+    EXPECT_EQ(summary.finished, 3);
+    EXPECT_TRUE(summary.stalled.empty());
+
+    const std::map<std::string, std::vector<std::string>> keys = {
+        {"match", {"e", "match", "seed", "seats", "W", "colours", "safe", "slots"}},
+        {"turn", {"e", "colour"}},
+        {"roll", {"e", "colour", "d1", "d2"}},
+        {"dispatch", {"e", "colour", "d1", "d2", "cells", "blocked", "blockers", "marks"}},
+        {"choose", {"e", "colour", "pawn", "die", "value"}},
+        {"enter", {"e", "colour", "pawn"}},
+        {"stop", {"e", "colour", "pawn", "cell"}},
+        {"capture", {"e", "colour", "pawn", "cell"}},
+        {"blockade", {"e", "colour", "cell", "slot"}},
+        {"unblock", {"e", "colour", "slot"}},
+        {"bonus", {"e", "colour", "value"}},
+        {"again", {"e", "colour"}},
+        {"finish", {"e", "colour"}},
+        {"over", {"e"}},
+        {"end", {"e", "match", "turns", "frames"}},
+    };
+    const std::set<std::string> colours{"Red", "Blue", "Yellow", "Green"};
+    std::map<std::string, int> seen;
+    std::istringstream lines(readFile(dir / "events.jsonl"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto event = nlohmann::ordered_json::parse(line);
+        const std::string kind = event.at("e");
+        ASSERT_TRUE(keys.count(kind)) << line;
+        std::vector<std::string> got;
+        for (const auto& [key, value] : event.items()) got.push_back(key);
+        EXPECT_EQ(got, keys.at(kind)) << line;
+        if (event.contains("colour")) {
+            EXPECT_TRUE(colours.count(event["colour"])) << line;
+        }
+        if (kind == "dispatch") {
+            EXPECT_EQ(event["blocked"].size(), 32u);
+            EXPECT_EQ(event["marks"].size(), 4u);
+            EXPECT_EQ(event["cells"].size(), 4u);
+        }
+        if (kind == "bonus") {
+            EXPECT_THAT(event["value"].get<int>(), ::testing::AnyOf(10, 20));
+        }
+        ++seen[kind];
+    }
+    EXPECT_EQ(seen["match"], 3);
+    EXPECT_EQ(seen["end"], 3);
+    EXPECT_EQ(seen["over"], 3);
+    EXPECT_EQ(seen["turn"], summary.turns);
+    EXPECT_GT(seen["roll"], 0);
+    EXPECT_GT(seen["stop"], 0);
+}
+
+TEST_F(HeadlessMatch, TheSameSeedAndSeatsGiveTheSameEventsByteForByte) {
+    play("user,cpu,cpu,none", 2, 5, "first.jsonl");
+    play("user,cpu,cpu,none", 2, 5, "second.jsonl");
+    play("user,cpu,cpu,none", 2, 6, "other.jsonl");
+    const std::string first = readFile(dir / "first.jsonl");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, readFile(dir / "second.jsonl"));
+    EXPECT_NE(first, readFile(dir / "other.jsonl"));
+}
+
+TEST(SeatList, AcceptsFourKnownSeatsWithTwoOccupied) {
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"cpu,cpu,cpu,cpu", true}, {"user,none,none,cpu", true}, {"user,none,none,none", false},
+        {"cpu,cpu,cpu", false},    {"cpu,cpu,cpu,cpu,cpu", false}, {"cpu,CPU,cpu,cpu", false},
+        {"cpu,,cpu,cpu", false},   {"", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(parseSeatList(c.text, error).has_value(), c.ok) << c.text;
+        EXPECT_EQ(error.empty(), c.ok) << c.text << ": " << error;
+    }
+}
