@@ -26,17 +26,6 @@ namespace {
 // Something happens every few seconds of a match; this long without an event means it has stalled.
 constexpr double kStallSeconds = 120;
 
-void seatMatch(const SeatList& seats) {
-    for (std::size_t i = 0; i < 4; ++i) UserSelection::SeatOf(kPlayOrder[i]) = seats[i];
-    // What the seat screen's start button does before loading the board.
-    int occupied = 0;
-    for (PlayerState s : seats) occupied += s != PlayerState::None;
-    AppController::numberOfPlayers = occupied;
-    AppController::playersLeft = 0;
-    AppController::isRedCleared = AppController::isBlueCleared = false;
-    AppController::isYellowCleared = AppController::isGreenCleared = false;
-}
-
 MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats) {
     ViewController& board = ViewController::Find();
     MatchEvent seatNames = MatchEvent::object();
@@ -105,7 +94,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     for (int k = 0; k < options.matches; ++k) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
         platform::random().seed(seed);
-        seatMatch(options.seats);
+        applySeats(options.seats);
         engine.loadSceneNow(scenes::Board);
         place = 0;
         matchTurns = 0;

@@ -1,9 +1,7 @@
 #include "app/human_tapper.hpp"
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <vector>
 
 #include "board/button_scripts.hpp"
 #include "board/coin.hpp"
@@ -21,23 +19,22 @@
 namespace {
 
 /// A point where a tap would land on `target` rather than on something above it: its centre, or else
-/// a point of a ring inside it.
+/// a point on one of two rings inside it.
 std::optional<platform::Vec2> hitPoint(const platform::TapTarget& target) {
     const platform::Vec3 centre = target.gameObject().position();
     const platform::Vec3 scale = target.gameObject().lossyScale();
     const float reach = target.shape == platform::TapTarget::Shape::Circle
                             ? target.radius * scale.x
                             : 0.5f * std::min(target.size.x * scale.x, target.size.y * scale.y);
-    constexpr std::array<platform::Vec2, 9> directions{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                                        {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
-    for (float share : {0.f, 0.5f, 0.85f}) {
+    const platform::Vec2 middle{centre.x + target.offset.x * scale.x, centre.y + target.offset.y * scale.y};
+    if (platform::engine().TapTargetAt(middle) == &target) return middle;
+    constexpr std::array<platform::Vec2, 8> directions{
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
+    for (float share : {0.5f, 0.85f})
         for (const platform::Vec2& d : directions) {
-            const platform::Vec2 at{centre.x + target.offset.x * scale.x + d.x * reach * share,
-                                    centre.y + target.offset.y * scale.y + d.y * reach * share};
+            const platform::Vec2 at{middle.x + d.x * reach * share, middle.y + d.y * reach * share};
             if (platform::engine().TapTargetAt(at) == &target) return at;
-            if (share == 0.f) break; // the centre is one point
         }
-    }
     return std::nullopt;
 }
 
@@ -45,11 +42,6 @@ void addIfHittable(std::vector<platform::Vec2>& offers, const platform::SceneObj
     const auto* target = object.get<platform::TapTarget>();
     if (!target || !target->isActiveAndEnabled()) return;
     if (auto at = hitPoint(*target)) offers.push_back(*at);
-}
-
-bool blinking(const platform::SceneObject& pawn) {
-    const auto* blink = pawn.get<platform::Animator>();
-    return pawn.activeInHierarchy() && blink && blink->enabled();
 }
 
 /// The close controls of the open dialogs.
@@ -75,36 +67,38 @@ double HumanTapper::drawPause() {
 }
 
 bool HumanTapper::findBoard() {
-    if (!registry_) {
-        platform::SceneObject* registry = platform::engine().Find("ViewController");
-        platform::SceneObject* manager = platform::engine().Find("GameManager");
-        if (!registry || !manager) return false;
-        registry_ = registry->get<ViewController>();
-        manager_ = manager->get<GameManager>();
+    if (manager_) return true;
+    platform::Engine& engine = platform::engine();
+    platform::SceneObject* registry = engine.Find("ViewController");
+    platform::SceneObject* manager = engine.Find("GameManager");
+    camera_ = platform::Camera::main();
+    if (!registry || !manager || !camera_) return false;
+    for (PawnType colour : kPlayOrder) {
+        ColourView& view = pawns_[static_cast<std::size_t>(colour)];
+        const ViewController::Pawns& pawns = registry->get<ViewController>()->CoinsOf(colour);
+        for (std::size_t i = 0; i < pawns.size(); ++i)
+            view[i] = {pawns[i], pawns[i]->get<platform::Animator>(), &pawns[i]->child(0)};
     }
+    manager_ = manager->get<GameManager>();
     return true;
 }
 
-ViewController::Pawns* HumanTapper::pawnsOnTurn() {
-    return findBoard() ? &registry_->CoinsOf(Coin::CurrentTurn) : nullptr;
-}
+const HumanTapper::ColourView& HumanTapper::onTurn() const { return pawns_[static_cast<std::size_t>(Coin::CurrentTurn)]; }
 
-platform::SceneObject* HumanTapper::diceOnTurn() {
-    if (!AppController::isDiceReadyToRoll || !findBoard()) return nullptr;
+platform::SceneObject* HumanTapper::readyDice() const {
+    if (!AppController::isDiceReadyToRoll) return nullptr;
     platform::SceneObject* dice = manager_->DiceOf(Coin::CurrentTurn);
     return dice && dice->activeInHierarchy() ? dice : nullptr;
 }
 
-unsigned HumanTapper::offered() {
-    ViewController::Pawns* pawns = pawnsOnTurn();
-    if (!pawns) return 0;
+unsigned HumanTapper::offered() const {
     unsigned mask = 0;
-    for (std::size_t i = 0; i < pawns->size(); ++i) {
-        const platform::SceneObject& pawn = *(*pawns)[i];
-        if (pawn.child(0).activeInHierarchy()) mask |= 1u << i;
-        if (blinking(pawn)) mask |= 1u << (4 + i);
+    const ColourView& view = onTurn();
+    for (std::size_t i = 0; i < view.size(); ++i) {
+        if (view[i].chooser->activeInHierarchy()) mask |= 1u << i;
+        if (view[i].blink->isActiveAndEnabled()) mask |= 1u << (4 + i);
     }
-    if (diceOnTurn()) mask |= 1u << 8;
+    if (readyDice()) mask |= 1u << 8;
     return mask;
 }
 
@@ -115,22 +109,20 @@ std::optional<platform::Vec2> HumanTapper::chooseTap() {
         for (const platform::SceneObject* control : closeControls()) addIfHittable(offers, *control);
         return pick(offers);
     }
-    ViewController::Pawns* pawns = pawnsOnTurn();
-    if (!pawns) return std::nullopt;
     // Most specific first: the controls of an open die chooser, then blinking pawns, then the dice.
-    for (platform::SceneObject* pawn : *pawns) {
-        const platform::SceneObject& chooser = pawn->child(0);
-        if (!chooser.activeInHierarchy()) continue;
-        for (platform::SceneObject* control : chooser.children()) {
+    const ColourView& view = onTurn();
+    for (const PawnView& pawn : view) {
+        if (!pawn.chooser->activeInHierarchy()) continue;
+        for (const platform::SceneObject* control : pawn.chooser->children()) {
             const auto* button = control->get<platform::Button>();
             if (control->get<ButtonScripts>() && button && button->interactable) addIfHittable(offers, *control);
         }
     }
     if (offers.empty())
-        for (platform::SceneObject* pawn : *pawns)
-            if (blinking(*pawn)) addIfHittable(offers, *pawn);
+        for (const PawnView& pawn : view)
+            if (pawn.blink->isActiveAndEnabled()) addIfHittable(offers, *pawn.pawn);
     if (offers.empty())
-        if (platform::SceneObject* dice = diceOnTurn()) addIfHittable(offers, *dice);
+        if (platform::SceneObject* dice = readyDice()) addIfHittable(offers, *dice);
     return pick(offers);
 }
 
@@ -139,22 +131,25 @@ std::optional<platform::Vec2> HumanTapper::pick(const std::vector<platform::Vec2
     return offers[static_cast<std::size_t>(random_.range(0, static_cast<int>(offers.size())))];
 }
 
+void HumanTapper::touch(bool down, platform::Vec2 world) {
+    const platform::Vec3 screen = camera_->WorldToScreenPoint({world.x, world.y, 0});
+    if (down) platform::engine().input().touchDown(0, {screen.x, screen.y});
+    else platform::engine().input().touchUp(0, {screen.x, screen.y});
+    fingerDown_ = down;
+    fingerAt_ = world;
+}
+
 void HumanTapper::Update() {
-    platform::Engine& engine = platform::engine();
-    const platform::Camera* camera = platform::Camera::main();
-    if (!camera) return;
+    if (!findBoard()) return;
     if (fingerDown_) {
-        const platform::Vec3 screen = camera->WorldToScreenPoint({fingerAt_.x, fingerAt_.y, 0});
-        engine.input().touchUp(0, {screen.x, screen.y});
-        fingerDown_ = false;
+        touch(false, fingerAt_);
         return;
     }
-    const bool humanTurn = UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User;
     unsigned offer = 0;
     if (AppController::_isDialogue) offer = kDialogOpen;
-    else if (humanTurn) offer = offered();
+    else if (UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User) offer = offered();
     if (AppController::IsGameOver) offer = 0;
-    const double now = engine.clock().time;
+    const double now = platform::engine().clock().time;
     if (offer != seen_) {
         // Something new is on offer: look at it for a while before tapping.
         seen_ = offer;
@@ -165,11 +160,8 @@ void HumanTapper::Update() {
     // Whether the tap lands or not, the next look starts afresh.
     seen_ = 0;
     tapAt_.reset();
-    const auto at = chooseTap();
-    if (!at) return;
-    const platform::Vec3 screen = camera->WorldToScreenPoint({at->x, at->y, 0});
-    engine.input().touchDown(0, {screen.x, screen.y});
-    fingerDown_ = true;
-    fingerAt_ = *at;
-    ++taps_;
+    if (const auto at = chooseTap()) {
+        touch(true, *at);
+        ++taps_;
+    }
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "board/view_controller.hpp"
 #include "platform/random.hpp"
+#include "platform/scene_object.hpp"
 #include "platform/vec.hpp"
 
 class GameManager;
+namespace platform {
+class Animator;
+class Camera;
+} // namespace platform
 
 /// Plays every human seat of a match as a person would: it watches what the board shows (the ready
 /// dice, the blinking pawns, an open die chooser, a dialog that opened by itself), waits a human-like
@@ -33,22 +38,32 @@ public:
     long long taps() const { return taps_; }
 
 private:
-    /// Finds the board's registry and match controller once; false while there is no board.
+    /// What the tapper watches of one pawn.
+    struct PawnView {
+        platform::SceneObject* pawn = nullptr;
+        const platform::Animator* blink = nullptr;
+        const platform::SceneObject* chooser = nullptr;
+    };
+    using ColourView = std::array<PawnView, 4>;
+
+    /// Looks the board up once; false while there is none.
     bool findBoard();
-    ViewController::Pawns* pawnsOnTurn();
-    platform::SceneObject* diceOnTurn();
+    const ColourView& onTurn() const;
+    platform::SceneObject* readyDice() const;
     /// What is on offer to the colour on turn, as a cheap fingerprint: 0 when nothing is.
-    unsigned offered();
+    unsigned offered() const;
     /// A point on one of the offered controls, chosen at random, where a tap would hit it; nothing
     /// when no offered control can be hit.
     std::optional<platform::Vec2> chooseTap();
     std::optional<platform::Vec2> pick(const std::vector<platform::Vec2>& offers);
     double drawPause();
+    void touch(bool down, platform::Vec2 world);
 
     static constexpr unsigned kDialogOpen = 1u << 9;
 
-    ViewController* registry_ = nullptr;
+    std::array<ColourView, 4> pawns_{}; // by PawnType value
     GameManager* manager_ = nullptr;
+    const platform::Camera* camera_ = nullptr;
     platform::Random random_;
     unsigned seen_ = 0;           // the offer the pause is running for
     std::optional<double> tapAt_; // app time of the next tap

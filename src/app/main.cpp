@@ -13,6 +13,7 @@
 #include "platform/engine.hpp"
 #include "platform/offline_ads.hpp"
 #include "platform/preferences.hpp"
+#include "platform/random.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "scenes/scene_list.hpp"
 #include "shell/ads_settings.hpp"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "run without a window, on a virtual clock");
     cli.add_option("--dump-scene", options.dumpScene, "print scene N as JSON after its first frame (with --headless)")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--seats", options.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    CLI::Option* seatsOption = cli.add_option("--seats", options.seats, "four seats red,blue,yellow,green: each user, cpu or none");
     cli.add_option("--matches", options.matches, "matches to play headless");
     cli.add_option("--seed", options.seed, "seed of the first match");
     cli.add_option("--events", options.events, "write every match event to FILE, one JSON object per line");
@@ -105,6 +106,13 @@ int main(int argc, char** argv) {
         } catch (const std::exception&) {
             return usageError("--screenshot takes a scene number and a file name");
         }
+        if (seatsOption->count() > 0) {
+            std::string error;
+            const auto seats = parseSeatList(options.seats, error);
+            if (!seats) return usageError(error);
+            applySeats(*seats);
+        }
+        platform::random().seed(options.seed);
         platform::Engine engine;
         scenes::registerAll(engine.scenes());
         return platform::sdl::renderScreenshot(engine, scene, options.screenshot[1], options.frames) ? 0 : 1;

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "match/app_controller.hpp"
+#include "setup/user_selection.hpp"
+
 std::optional<SeatList> parseSeatList(std::string_view text, std::string& error) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -41,4 +44,16 @@ std::string_view seatName(PlayerState seat) {
     case PlayerState::None: break;
     }
     return "None";
+}
+
+void applySeats(const SeatList& seats) {
+    int occupied = 0;
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        UserSelection::SeatOf(kPlayOrder[i]) = seats[i];
+        occupied += seats[i] != PlayerState::None;
+    }
+    AppController::numberOfPlayers = occupied;
+    AppController::playersLeft = 0;
+    AppController::isRedCleared = AppController::isBlueCleared = false;
+    AppController::isYellowCleared = AppController::isGreenCleared = false;
 }

@@ -13,3 +13,5 @@ using SeatList = std::array<PlayerState, 4>;
 /// Parses the list; an error text is returned for anything but four of user, cpu and none.
 std::optional<SeatList> parseSeatList(std::string_view text, std::string& error);
 std::string_view seatName(PlayerState seat);
+/// Seats the players as the seat screen's start button does before it loads the board.
+void applySeats(const SeatList& seats);

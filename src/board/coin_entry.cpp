@@ -23,11 +23,12 @@ void Coin::Update() {
 }
 
 void Coin::HandleTap() {
+    // A tap does something only on a marked pawn, so the others need not test theirs.
+    if (!TakeInput && !TakeInput2) return;
     if (!tapTarget_) tapTarget_ = gameObject().get<platform::TapTarget>();
     if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
     ViewController& registry = ViewController::Find();
     if (CurrentTilePosition >= 1) {
-        if (!TakeInput && !TakeInput2) return;
         // The marks stay, so another marked pawn can still be chosen instead.
         registry.AnimationStoper();
         ShowChooser(true);

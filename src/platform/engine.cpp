@@ -384,35 +384,31 @@ TapTarget* Engine::TapTargetAt(Vec2 world, std::uint32_t layerMask) const {
 
 DrawList Engine::drawList() const {
     DrawList list;
+    auto placed = [](const Component& c, DrawItem::Kind kind, Color color, int order) {
+        const SceneObject& o = *c.object_;
+        DrawItem item;
+        item.kind = kind;
+        item.object = &o;
+        item.position = o.position();
+        item.scale = o.lossyScale();
+        item.rotation = o.rotation();
+        item.color = color;
+        item.order = order;
+        item.sequence = c.id_;
+        return item;
+    };
     for (Component* c : components_) {
         if (!c->isActiveAndEnabled()) continue;
-        const SceneObject& o = *c->object_;
         if (auto* r = dynamic_cast<SpriteRenderer*>(c); r && r->sprite) {
-            DrawItem item;
-            item.kind = DrawItem::Kind::Sprite;
-            item.object = &o;
+            DrawItem item = placed(*c, DrawItem::Kind::Sprite, r->color, r->order);
             item.sprite = r->sprite.path;
-            item.position = o.position();
-            item.scale = o.lossyScale();
-            item.rotation = o.rotation();
             item.size = r->size;
-            item.color = r->color;
-            item.order = r->order;
-            item.sequence = c->id_;
             list.push_back(std::move(item));
         } else if (auto* t = dynamic_cast<TextElement*>(c); t && !t->text.empty()) {
-            DrawItem item;
-            item.kind = DrawItem::Kind::Text;
-            item.object = &o;
+            DrawItem item = placed(*c, DrawItem::Kind::Text, t->color, t->order);
             item.text = t->text;
-            item.position = o.position();
-            item.scale = o.lossyScale();
-            item.rotation = o.rotation();
             item.fontSize = t->fontSize;
             item.bold = t->bold;
-            item.color = t->color;
-            item.order = t->order;
-            item.sequence = c->id_;
             list.push_back(std::move(item));
         }
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,8 +26,9 @@ class HeadlessMatch : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
-        dir = std::filesystem::path(::testing::TempDir()) / "tablorix_headless_match";
-        std::filesystem::create_directories(dir);
+        std::string pattern = ::testing::TempDir() + "headless_match_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
     }
     HeadlessMatchSummary play(const char* seats, int matches, std::uint64_t seed, const std::string& events) {
         std::string error;
@@ -37,6 +39,7 @@ protected:
         options.eventsPath = (dir / events).string();
         return runHeadlessMatches(options);
     }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;
 };
 

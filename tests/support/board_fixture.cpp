@@ -15,7 +15,7 @@ BoardTest::BoardTest() {
 
 BoardTest::~BoardTest() { MatchEvents::setListener(nullptr); }
 
-void BoardTest::start(Seats seats) {
+void seatPlayers(Seats seats) {
     int occupied = 0;
     for (std::size_t i = 0; i < seats.size(); ++i) {
         UserSelection::SeatOf(kPlayOrder[i]) = seats[i];
@@ -24,6 +24,10 @@ void BoardTest::start(Seats seats) {
     AppController::numberOfPlayers = occupied;
     AppController::playersLeft = 0;
     AppController::isRedCleared = AppController::isBlueCleared = AppController::isYellowCleared = AppController::isGreenCleared = false;
+}
+
+void BoardTest::start(Seats seats) {
+    seatPlayers(seats);
     h.load(scenes::Board);
 }
 

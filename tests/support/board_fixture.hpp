@@ -20,6 +20,10 @@ inline constexpr PlayerState U = PlayerState::User;
 inline constexpr PlayerState C = PlayerState::Cpu;
 inline constexpr PlayerState N = PlayerState::None;
 
+/// Takes the seats as the seat screen does before it loads the board: the seats, the number of
+/// occupied ones, and no colour finished.
+void seatPlayers(Seats seats);
+
 /// A match on the board scene with positions set up by hand. Every match event is recorded, so a test can
 /// wait for a dispatch or read which pawn the computer chose.
 class BoardTest : public ::testing::Test {

@@ -42,10 +42,13 @@ int runDesktop(Engine& engine, int firstScene) {
 
 bool hasDisplay() {
     if (!hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) return false;
-    if (SDL_VideoInit(nullptr) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    SDL_VideoQuit();
-    return driver != "dummy" && driver != "offscreen";
+    const bool real = driver != "dummy" && driver != "offscreen";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Nothing else of SDL in use: let go of what video brought up with it (the session bus).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return real;
 }
 
 bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames) {

@@ -107,6 +107,8 @@ TEST(SdlDisplay, DummyDriverIsNoDisplay) {
     // Even with a display named, SDL's dummy driver is not one.
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     ScopedEnv display("DISPLAY", ":99");
+    // Without a session bus, the bus library would try to start one on that display.
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     EXPECT_FALSE(platform::sdl::hasDisplay());
 }
 
