@@ -1,6 +1,6 @@
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench clean deps release
+.PHONY: play test bench measure clean deps release
 
 deps:
 	bash scripts/install-deps.sh
@@ -21,7 +21,10 @@ test: deps
 	ctest --preset asan -j$(JOBS)
 
 bench: release
-	build/release/tablorix_bench
+	build/release/tablorix_bench --benchmark_filter='-Desktop'
+
+measure:
+	bash scripts/measure-desktop.sh
 
 clean:
 	rm -rf build

@@ -57,9 +57,8 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
 
 void Engine::Destroy(SceneObject& object) {
     if (object.destroyed_) return;
-    const bool wasActive = object.activeInHierarchy();
     object.destroyed_ = true;
-    if (wasActive) object.refreshActive(true);
+    object.updateHierarchy();
     for (SceneObject* child : object.children_) Destroy(*child);
     destroyPending_ = true;
 }
@@ -145,8 +144,6 @@ void Engine::registerComponent(Component& component) {
     component.id_ = nextSequence();
     components_.push_back(&component);
     if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.push_back(animator);
-    updaters_.push_back(&component);
-    guis_.push_back(&component);
     liveComponents_[component.id_] = &component;
     if (!building_) wake(component);
 }
@@ -195,6 +192,12 @@ void Engine::frame(float deltaTime) {
     }
 }
 
+void Engine::insertInCreationOrder(std::vector<Component*>& list, Component* c) {
+    list.insert(std::upper_bound(list.begin(), list.end(), c,
+                                 [](const Component* a, const Component* b) { return a->id_ < b->id_; }),
+                c);
+}
+
 void Engine::runStarts() {
     // A Start may show objects whose components then start in this same frame, before any Update.
     while (!pendingStarts_.empty()) {
@@ -203,6 +206,9 @@ void Engine::runStarts() {
         for (Component* c : pending) {
             if (c->started_ || c->destroyed_ || !c->live_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            // Only started components take part in the per-frame loops, which keep creation order.
+            insertInCreationOrder(updaters_, c);
+            insertInCreationOrder(guis_, c);
             c->Start();
         }
     }

@@ -103,6 +103,7 @@ private:
     void wake(Component& component);
     void sleep(Component& component);
     void runStarts();
+    static void insertInCreationOrder(std::vector<Component*>& list, Component* c);
     /// Calls `hook` on the live components of `list`, dropping those whose class turned out not to have it.
     template <class Hook, class Has> void runHook(std::vector<Component*>& list, Hook hook, Has has);
     void runUpdates();

@@ -20,29 +20,23 @@ Vec3 scaled(Vec3 v, Vec3 s) { return {v.x * s.x, v.y * s.y, v.z * s.z}; }
 
 } // namespace
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_ || o->destroyed_) return false;
-    return true;
-}
-
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool was = activeInHierarchy();
     activeSelf_ = active;
-    refreshActive(was);
+    updateHierarchy();
 }
 
-void SceneObject::refreshActive(bool wasActive) {
-    const bool now = activeInHierarchy();
-    if (now == wasActive || engine().building()) return;
-    // Children change with their parent only where their own flag is set.
-    for (auto& c : components_) {
-        if (now) engine().wake(*c);
-        else engine().sleep(*c);
+void SceneObject::updateHierarchy() {
+    const bool was = inHierarchy_;
+    inHierarchy_ = activeSelf_ && !destroyed_ && (!parent_ || parent_->inHierarchy_);
+    if (inHierarchy_ == was) return;
+    if (!engine().building()) {
+        for (auto& c : components_) {
+            if (inHierarchy_) engine().wake(*c);
+            else engine().sleep(*c);
+        }
     }
-    for (SceneObject* child : std::vector<SceneObject*>(children_))
-        if (child->activeSelf_) child->refreshActive(wasActive);
+    for (SceneObject* child : std::vector<SceneObject*>(children_)) child->updateHierarchy();
 }
 
 void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
@@ -51,6 +45,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPosition) setPosition(world);
+    updateHierarchy();
 }
 
 SceneObject* SceneObject::findChild(std::string_view name) const {

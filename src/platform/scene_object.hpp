@@ -24,7 +24,7 @@ public:
     std::uint64_t id() const { return id_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return inHierarchy_; }
     /// Shows or hides the object; show and hide hooks run on every component whose state changes.
     void SetActive(bool active);
 
@@ -80,12 +80,14 @@ private:
     friend class Engine;
     SceneObject(std::string name, std::uint64_t id) : name_(std::move(name)), id_(id) {}
     void attach(std::unique_ptr<Component> component);
-    void refreshActive(bool wasActive);
+    /// Recomputes the cached hierarchy flag below this object, running show and hide hooks where it changes.
+    void updateHierarchy();
 
     std::string name_;
     std::string tag_ = "Untagged";
     std::uint64_t id_;
     bool activeSelf_ = true;
+    bool inHierarchy_ = true; // own flag and every ancestor's, and not destroyed
     bool persistent_ = false;
     bool destroyed_ = false;
     SceneObject* parent_ = nullptr;
