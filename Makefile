@@ -9,7 +9,9 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
 
-play: release
+play: deps
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS) --target tablorix
 	build/release/tablorix
 
 test: deps
