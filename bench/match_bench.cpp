@@ -10,7 +10,6 @@
 #include "platform/log.hpp"
 #include "scenes/process_state.hpp"
 #include "scenes/scene_list.hpp"
-#include "setup/user_selection.hpp"
 
 namespace {
 

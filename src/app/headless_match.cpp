@@ -114,15 +114,9 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         }
         const long long frames = engine.clock().frameCount - firstFrame;
         // Occupied colours that did not finish this match.
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (options.seats[i] == PlayerState::None) continue;
-            const PawnType colour = kPlayOrder[i];
-            const bool done = (colour == PawnType::Red && AppController::isRedCleared) ||
-                              (colour == PawnType::Blue && AppController::isBlueCleared) ||
-                              (colour == PawnType::Yellow && AppController::isYellowCleared) ||
-                              (colour == PawnType::Green && AppController::isGreenCleared);
-            if (!done) ++summary.places[i][4];
-        }
+        for (std::size_t i = 0; i < 4; ++i)
+            if (options.seats[i] != PlayerState::None && !AppController::clearedFlag(kPlayOrder[i]))
+                ++summary.places[i][4];
         MatchEvents::emit([&] {
             return MatchEvent{{"e", "end"}, {"match", k}, {"turns", matchTurns}, {"frames", frames}};
         });

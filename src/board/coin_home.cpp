@@ -9,20 +9,12 @@
 
 namespace {
 
-bool& clearedFlag(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return AppController::isRedCleared;
-    case PawnType::Blue: return AppController::isBlueCleared;
-    case PawnType::Yellow: return AppController::isYellowCleared;
-    case PawnType::Green: break;
-    }
-    return AppController::isGreenCleared;
-}
-
 /// True when no colour but `finished` is a human seat still playing.
 bool noOtherHumanPlaying(PawnType finished) {
     for (PawnType colour : kPlayOrder)
-        if (colour != finished && !clearedFlag(colour) && UserSelection::SeatOf(colour) == PlayerState::User) return false;
+        if (colour != finished && !AppController::clearedFlag(colour) &&
+            UserSelection::SeatOf(colour) == PlayerState::User)
+            return false;
     return true;
 }
 
@@ -53,7 +45,7 @@ void Coin::ReachedHome() {
     if (home < AppController::NumOfCoins) {
         platform::engine().SendMessage(platform::Camera::main()->gameObject(), "DB");
     } else {
-        clearedFlag(PawnColor) = true;
+        AppController::clearedFlag(PawnColor) = true;
         ++AppController::playersLeft;
         MatchEvents::emit([&] { return MatchEvent{{"e", "finish"}, {"colour", colourName(PawnColor)}}; });
         if (AppController::numberOfPlayers - AppController::playersLeft <= 1 || noOtherHumanPlaying(PawnColor)) {

@@ -23,6 +23,16 @@ void AppController::ResetToDefaults() {
     IsLook2 = false;
 }
 
+bool& AppController::clearedFlag(PawnType colour) {
+    switch (colour) {
+    case PawnType::Red: return isRedCleared;
+    case PawnType::Blue: return isBlueCleared;
+    case PawnType::Yellow: return isYellowCleared;
+    case PawnType::Green: break;
+    }
+    return isGreenCleared;
+}
+
 namespace {
 constexpr float kDesignWidth = platform::Camera::kDesignWidth;
 constexpr float kDesignHeight = platform::Camera::kDesignHeight;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "board/pawn_type.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/sprite_renderer.hpp"
 
@@ -22,6 +23,8 @@ struct AppController {
     static inline bool isRedCleared = false;
     static inline bool isYellowCleared = false;
     static inline bool isBlueCleared = false;
+    /// The finished flag of a colour among the four above.
+    static bool& clearedFlag(PawnType colour);
     static inline bool isReachedHome = false;
     static inline bool isCoinKilled = false;
 

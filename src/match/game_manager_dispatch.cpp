@@ -24,7 +24,7 @@ bool inYard(const Coin& pawn) { return pawn.CurrentTilePosition < 1; }
 bool onItsWay(const Coin& pawn) { return pawn.CurrentTilePosition > 0 && pawn.CurrentTilePosition < pawn.FinalPosition; }
 
 MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vector<int>& tableBefore,
-                             const GameManager::Pawns& pawns) {
+                         const GameManager::Pawns& pawns) {
     MatchEvent cells;
     for (PawnType colour : kPlayOrder) {
         MatchEvent row = MatchEvent::array();

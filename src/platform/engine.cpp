@@ -75,13 +75,6 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> found;
-    for (const auto& o : objects_)
-        if (o->tag_ == tag && o->activeInHierarchy()) found.push_back(o.get());
-    return found;
-}
-
 std::vector<SceneObject*> Engine::allObjects() const {
     std::vector<SceneObject*> all;
     for (const auto& o : objects_)

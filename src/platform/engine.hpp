@@ -40,7 +40,6 @@ public:
     /// The first active object with this name, in creation order.
     SceneObject* Find(std::string_view name) const;
     SceneObject* FindWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
     /// Every live object, active or not, in creation order.
     std::vector<SceneObject*> allObjects() const;
 

@@ -18,7 +18,6 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     std::uint64_t id() const { return id_; }
@@ -66,15 +65,7 @@ public:
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) return typed;
         return nullptr;
     }
-    template <class T> T* getInChildren() const {
-        if (auto* own = get<T>()) return own;
-        for (auto* c : children_)
-            if (auto* found = c->getInChildren<T>()) return found;
-        return nullptr;
-    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-
-    bool destroyed() const { return destroyed_; }
 
 private:
     friend class Engine;

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr PawnType R = PawnType::Red;
-
 class Tapper : public BoardTest {
 protected:
     /// Steps frames with the tapper acting before each, until `kind` happens.

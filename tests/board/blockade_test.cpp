@@ -2,15 +2,11 @@
 #include <string>
 
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {
-
-constexpr PawnType R = PawnType::Red;
-constexpr PawnType B = PawnType::Blue;
 
 class Blockade : public BoardTest {};
 

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr PawnType R = PawnType::Red;
-constexpr PawnType B = PawnType::Blue;
-constexpr PawnType Y = PawnType::Yellow;
-constexpr PawnType G = PawnType::Green;
-
 /// Capture sounds the pawn started, heard or muted.
 int captureSounds(Harness& h, PawnType colour, int index) {
     const std::string owner = BoardTest::pawnName(colour, index);

@@ -1,6 +1,5 @@
 #include <string_view>
 
-#include "board/view_controller.hpp"
 #include "match/app_controller.hpp"
 #include "platform/camera.hpp"
 #include "platform/messages.hpp"
@@ -8,9 +7,6 @@
 #include "support/board_fixture.hpp"
 
 namespace {
-
-constexpr PawnType R = PawnType::Red;
-constexpr PawnType B = PawnType::Blue;
 
 /// Stands in for the rate-us receiver on the main camera: counts the "DB" messages.
 class DbProbe : public platform::Component {

@@ -1,16 +1,11 @@
 #include <string>
 
-#include "board/button_scripts.hpp"
-#include "board/view_controller.hpp"
 #include "match/app_controller.hpp"
 #include "platform/animator.hpp"
 #include "platform/ui.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {
-
-constexpr PawnType R = PawnType::Red;
-constexpr PawnType B = PawnType::Blue;
 
 bool chooserShown(const Coin& pawn) { return pawn.gameObject().child(0).activeInHierarchy(); }
 bool blinking(const Coin& pawn) { return pawn.gameObject().get<platform::Animator>()->enabled(); }

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr PawnType R = PawnType::Red;
-constexpr PawnType B = PawnType::Blue;
-constexpr PawnType Y = PawnType::Yellow;
-
 platform::Vec3 tileOf(int cell) { return platform::engine().Find("TileParent")->findChild(std::to_string(cell))->position(); }
 
 bool at(const Coin& pawn, int cell) { return pawn.gameObject().position() == tileOf(cell); }

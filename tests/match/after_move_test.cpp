@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr PawnType R = PawnType::Red;
-constexpr PawnType B = PawnType::Blue;
-
 class AfterMove : public BoardTest {};
 
 TEST_F(AfterMove, ACaptureWithDie1TurnsItIntoTwentyAndBothAreOfferedApart) {

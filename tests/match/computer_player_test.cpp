@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr PawnType R = PawnType::Red;
-constexpr PawnType B = PawnType::Blue;
-constexpr PawnType G = PawnType::Green;
-
 struct Spot {
     PawnType colour;
     int index;

@@ -91,7 +91,7 @@ private:
 std::string playMatch(std::uint64_t seed, const Seats& seats) {
     Harness h;
     platform::random().seed(seed);
-    seatPlayers(seats);
+    applySeats(seats);
     ChainCheck chain;
     MatchEvents::setListener([&](const MatchEvent& event) { chain(event); });
     h.load(scenes::Board);

@@ -53,8 +53,6 @@ protected:
     }
 };
 
-constexpr PawnType R = PawnType::Red, B = PawnType::Blue, Y = PawnType::Yellow, G = PawnType::Green;
-
 struct OrderCase {
     Seats seats;
     std::vector<PawnType> order;

@@ -9,7 +9,6 @@
 #include "platform/preferences.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
-#include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 #include "shell/dialog_boxes.hpp"
 #include "shell/dialog_on.hpp"
@@ -132,16 +131,6 @@ TEST(EndOfMatchDialog, AsksForAnAdvertAndPlaysItsSoundWhenSoundEffectsAreOn) {
     }
 }
 
-/// A scene of the test's own: a main camera, a "GameManager" and what `build` adds.
-void loadScene(Harness& h, void (*build)()) {
-    h.engine().scenes().add(90, [build] {
-        scenes::addMainCamera();
-        scenes::addGameManager();
-        build();
-    });
-    h.load(90);
-}
-
 platform::SceneObject& addPanel(const char* name, float x) {
     auto& panel = platform::engine().CreateObject(name);
     panel.setLocalPosition({x, 0, 0});
@@ -157,7 +146,7 @@ platform::SceneObject& addButton(const char* name, float x, float y) {
 
 TEST(DialogMarkers, TheBackKeyClosesADialogOnPanelAndOnlyIt) {
     Harness h;
-    loadScene(h, [] {
+    h.loadOwnScene([] {
         addPanel("BackClosable", -5).addComponent<DialogOn>();
         addPanel("Plain", 5).addComponent<DialogBoxes>();
     });
@@ -173,7 +162,7 @@ TEST(DialogMarkers, TheBackKeyClosesADialogOnPanelAndOnlyIt) {
 
 TEST(DialogMarkers, AScenesOpenPanelsStopCountingWhenTheSceneGoes) {
     Harness h;
-    loadScene(h, [] { addPanel("Plain", 0).addComponent<DialogBoxes>(); });
+    h.loadOwnScene([] { addPanel("Plain", 0).addComponent<DialogBoxes>(); });
     ASSERT_TRUE(AppController::_isDialogue);
     h.load(scenes::Rules);
     EXPECT_FALSE(AppController::_isDialogue);
@@ -182,7 +171,7 @@ TEST(DialogMarkers, AScenesOpenPanelsStopCountingWhenTheSceneGoes) {
 
 TEST(ExitDialogueButton, OpensItsDialogOrWithIstrueClosesIt) {
     Harness h;
-    loadScene(h, [] {
+    h.loadOwnScene([] {
         auto& panel = addPanel("Panel", 0);
         panel.addComponent<DialogBoxes>();
         panel.SetActive(false);
@@ -206,9 +195,9 @@ TEST(ExitDialogueButton, OpensItsDialogOrWithIstrueClosesIt) {
 
 TEST(RestartButton, LoadsItsSceneOnlyWhileADialogIsOpen) {
     Harness h;
-    loadScene(h, [] { addButton("Restart", 0, 0).addComponent<Restart>().level = scenes::Rules; });
+    h.loadOwnScene([] { addButton("Restart", 0, 0).addComponent<Restart>().level = scenes::Rules; });
     h.tap("Restart");
-    EXPECT_EQ(h.engine().activeScene(), 90);
+    EXPECT_EQ(h.engine().activeScene(), Harness::kOwnScene);
     AppController::_isDialogue = true;
     h.tap("Restart");
     EXPECT_EQ(h.engine().activeScene(), scenes::Rules);
@@ -218,7 +207,7 @@ TEST(RestartButton, LoadsItsSceneOnlyWhileADialogIsOpen) {
 class MenuEscapeScript : public ::testing::Test {
 protected:
     MenuEscapeScript() {
-        loadScene(h, [] {
+        h.loadOwnScene([] {
             auto& escape = platform::engine().CreateObject("Escape").addComponent<EscapeScript>();
             escape.isMainMenu = true;
             escape.rateUsDialog = &addPanel("RateUs", 0);

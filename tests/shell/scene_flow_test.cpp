@@ -8,7 +8,6 @@
 #include "platform/engine.hpp"
 #include "platform/gui.hpp"
 #include "platform/preferences.hpp"
-#include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 #include "shell/terminate_scene.hpp"
 #include "shell/text_label.hpp"
@@ -130,21 +129,11 @@ TEST(QuitButtons, EachOneQuitsTheApp) {
     }
 }
 
-/// A scene of the test's own after the main camera: `build` adds the rest.
-void loadScene(Harness& h, void (*build)()) {
-    h.engine().scenes().add(90, [build] {
-        scenes::addMainCamera();
-        scenes::addGameManager();
-        build();
-    });
-    h.load(90);
-}
-
 TEST(QuitLabel, ScalesItsFontAndOffsetsWithTheScreen) {
     Harness h;
     platform::Screen::width = 1080;
     platform::Screen::height = 1920;
-    loadScene(h, [] {
+    h.loadOwnScene([] {
         auto& label = platform::engine().CreateObject("Label");
         label.setLocalPosition({0, 0, 0});
         label.addComponent<_text>();
@@ -175,7 +164,7 @@ protected:
 };
 
 TEST_F(TerminateOnRequest, TheDefaultOpeningGrowsTheDialogFromNothingInTwentyFrames) {
-    loadScene(h, build);
+    h.loadOwnScene(build);
     EXPECT_FALSE(h.shown("Reveal")) << "hidden at start";
     terminate().Terminate();
     h.runFor(1.45);
@@ -191,7 +180,7 @@ TEST_F(TerminateOnRequest, TheDefaultOpeningGrowsTheDialogFromNothingInTwentyFra
 }
 
 TEST_F(TerminateOnRequest, ACustomOpeningSlidesFromItsStartToItsEnd) {
-    loadScene(h, build);
+    h.loadOwnScene(build);
     TerminateScene& t = terminate();
     t.animationType = TerminateScene::AnimationType::Customize;
     t.animationBaseOn = TerminateScene::AnimationBase::position;
@@ -206,7 +195,7 @@ TEST_F(TerminateOnRequest, ACustomOpeningSlidesFromItsStartToItsEnd) {
 }
 
 TEST_F(TerminateOnRequest, OnceItsSceneIsGoneTheStaticRequestDoesNothing) {
-    loadScene(h, build);
+    h.loadOwnScene(build);
     h.load(scenes::Rules);
     EXPECT_EQ(TerminateScene::instance, nullptr);
     TerminateScene::TerminateStatic();

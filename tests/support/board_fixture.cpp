@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/seat_list.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
@@ -15,19 +15,8 @@ BoardTest::BoardTest() {
 
 BoardTest::~BoardTest() { MatchEvents::setListener(nullptr); }
 
-void seatPlayers(Seats seats) {
-    int occupied = 0;
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-        UserSelection::SeatOf(kPlayOrder[i]) = seats[i];
-        occupied += seats[i] != PlayerState::None;
-    }
-    AppController::numberOfPlayers = occupied;
-    AppController::playersLeft = 0;
-    AppController::isRedCleared = AppController::isBlueCleared = AppController::isYellowCleared = AppController::isGreenCleared = false;
-}
-
 void BoardTest::start(Seats seats) {
-    seatPlayers(seats);
+    applySeats(seats);
     h.load(scenes::Board);
 }
 

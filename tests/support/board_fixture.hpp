@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/seat_list.hpp"
 #include "board/coin.hpp"
 #include "board/pawn_type.hpp"
 #include "match/match_events.hpp"
@@ -14,15 +14,16 @@
 #include "support/harness.hpp"
 
 /// Seats in the play order Red, Blue, Yellow, Green.
-using Seats = std::array<PlayerState, 4>;
+using Seats = SeatList;
 
 inline constexpr PlayerState U = PlayerState::User;
 inline constexpr PlayerState C = PlayerState::Cpu;
 inline constexpr PlayerState N = PlayerState::None;
 
-/// Takes the seats as the seat screen does before it loads the board: the seats, the number of
-/// occupied ones, and no colour finished.
-void seatPlayers(Seats seats);
+inline constexpr PawnType R = PawnType::Red;
+inline constexpr PawnType B = PawnType::Blue;
+inline constexpr PawnType Y = PawnType::Yellow;
+inline constexpr PawnType G = PawnType::Green;
 
 /// A match on the board scene with positions set up by hand. Every match event is recorded, so a test can
 /// wait for a dispatch or read which pawn the computer chose.

@@ -7,6 +7,7 @@
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "scenes/process_state.hpp"
+#include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 
 Harness::Harness(std::unique_ptr<platform::PreferenceStorage> preferences) {
@@ -32,6 +33,15 @@ Harness::~Harness() {
 void Harness::load(int number) {
     if (!engine_->loadSceneNow(number)) throw std::runtime_error("no scene " + std::to_string(number));
     step();
+}
+
+void Harness::loadOwnScene(const std::function<void()>& build) {
+    engine_->scenes().add(kOwnScene, [build] {
+        scenes::addMainCamera();
+        scenes::addGameManager();
+        build();
+    });
+    load(kOwnScene);
 }
 
 void Harness::step(int frames) { backend_->step(frames); }

@@ -27,6 +27,11 @@ public:
 
     /// Loads scene `number` between frames and runs its first frame.
     void load(int number);
+    /// The number `loadOwnScene` gives its scene.
+    static constexpr int kOwnScene = 90;
+
+    /// Loads a scene of the test's own: a main camera, a "GameManager", then what `build` adds.
+    void loadOwnScene(const std::function<void()>& build);
     void step(int frames = 1);
     void runFor(double seconds);
     /// Steps frames until `done` holds or `maxSeconds` of app time pass; returns whether it held.

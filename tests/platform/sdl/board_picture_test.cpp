@@ -19,7 +19,6 @@ using platform::Vec2;
 using platform::Vec3;
 using platform::sdl::OffscreenTarget;
 
-constexpr PawnType R = PawnType::Red;
 
 // The board as a player sees it, drawn offscreen at the design size.
 class BoardPicture : public BoardTest {
