@@ -151,7 +151,7 @@ void Preferences::SetInt(std::string_view key, int value) {
 void Preferences::load() {
     values_.clear();
     const auto text = storage_->load();
-    if (text && !parseInto(*text, values_)) logDebug("Preferences file damaged; starting from defaults");
+    if (text && !parseInto(*text, values_)) logDebug("Preferences file damaged; what could not be read starts from defaults");
 }
 
 Preferences& preferences() {

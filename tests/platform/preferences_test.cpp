@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDamaged = "Preferences file damaged; starting from defaults";
+const std::string kDamaged = "Preferences file damaged; what could not be read starts from defaults";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
