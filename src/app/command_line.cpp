@@ -1,0 +1,167 @@
+#include "app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/headless_match.hpp"
+#include "app/scene_dump.hpp"
+#include "app/seat_list.hpp"
+#include "platform/engine.hpp"
+#include "platform/preferences.hpp"
+#include "platform/random.hpp"
+#include "platform/sdl/sdl_app.hpp"
+#include "scenes/scene_list.hpp"
+#include "shell/ads_settings.hpp"
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+struct Options {
+    bool headless = false;
+    std::optional<int> dumpScene;
+    std::string seats = "cpu,cpu,cpu,cpu";
+    int matches = 1;
+    std::uint64_t seed = 1;
+    std::optional<std::string> events;
+    std::optional<std::string> prefs;
+    std::vector<std::string> screenshot; // scene and file
+    int frames = 60;
+};
+
+class CommandLine {
+public:
+    CommandLine(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    int run(int argc, const char* const* argv);
+
+private:
+    int usageError(const std::string& message) const {
+        err_ << "tablorix: " << message << "\nRun 'tablorix --help' for the options.\n";
+        return kUsageError;
+    }
+    std::optional<SeatList> seats(std::string& error) const { return parseSeatList(options_.seats, error); }
+    int playHeadless();
+    int dump();
+    int screenshot(bool seatsGiven);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    Options options_;
+};
+
+/// A whole number that is not negative; CLI11's own range checks print the limits of a double.
+const CLI::Validator kNotNegative(
+    [](std::string& text) { return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string(); },
+    "", "NotNegative");
+
+int CommandLine::run(int argc, const char* const* argv) {
+    CLI::App cli{"Tablorix: a cross-and-circle race game for up to four colours."};
+    cli.add_flag("--headless", options_.headless, "run without a window, on a virtual clock");
+    cli.add_option("--dump-scene", options_.dumpScene, "print scene N as JSON after its first frame (with --headless)")
+        ->type_name("N")
+        ->check(kNotNegative);
+    CLI::Option* seatsOption =
+        cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    cli.add_option("--matches", options_.matches, "matches to play headless")->check(CLI::Range(1, 1000000));
+    cli.add_option("--seed", options_.seed, "seed of the first match")->check(kNotNegative);
+    cli.add_option("--events", options_.events, "write every match event to FILE, one JSON object per line");
+    cli.add_option("--prefs", options_.prefs,
+                   "preferences file (default: the user's configuration folder for the window, none headless)");
+    cli.add_option("--screenshot", options_.screenshot, "render scene N offscreen and write a PNG to FILE")
+        ->expected(2)
+        ->type_name("N FILE");
+    cli.add_option("--frames", options_.frames, "frames to run before the screenshot")->check(CLI::Range(1, 1000000));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        out_ << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        return usageError(e.what());
+    }
+
+    // Only the window keeps the player's preferences by default; headless work starts as a fresh install,
+    // so its results do not depend on what a player chose.
+    const bool window = !options_.headless && options_.screenshot.empty() && platform::sdl::hasDisplay();
+    if (options_.prefs || window) {
+        platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(
+            options_.prefs ? std::filesystem::path(*options_.prefs) : platform::FilePreferenceStorage::defaultPath()));
+    } else {
+        platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
+    }
+    applyAdsSettings();
+
+    if (options_.dumpScene) return dump();
+    if (!options_.screenshot.empty()) return screenshot(seatsOption->count() > 0);
+    if (options_.headless) return playHeadless();
+    if (!window) {
+        out_ << "No display found: playing a headless match between computer seats instead.\n";
+        return playHeadless();
+    }
+    platform::Engine engine;
+    scenes::registerAll(engine.scenes());
+    return platform::sdl::runDesktop(engine, scenes::Splash);
+}
+
+int CommandLine::playHeadless() {
+    std::string error;
+    const auto seated = seats(error);
+    if (!seated) return usageError(error);
+    if (options_.events && !std::ofstream(*options_.events, std::ios::app))
+        return usageError("cannot write the events file " + *options_.events);
+    HeadlessMatchOptions match;
+    match.seats = *seated;
+    match.matches = options_.matches;
+    match.seed = options_.seed;
+    match.eventsPath = options_.events;
+    match.progress = true;
+    try {
+        const HeadlessMatchSummary summary = runHeadlessMatches(match);
+        printSummary(summary, out_);
+        return summary.stalled.empty() ? 0 : kFailed;
+    } catch (const std::exception& e) {
+        err_ << "tablorix: " << e.what() << '\n';
+        return kFailed;
+    }
+}
+
+int CommandLine::dump() {
+    if (!options_.headless) return usageError("--dump-scene goes with --headless");
+    const nlohmann::json scene = dumpScene(*options_.dumpScene);
+    if (scene.contains("error")) return usageError(scene["error"].get<std::string>());
+    out_ << scene.dump(2) << '\n';
+    return 0;
+}
+
+int CommandLine::screenshot(bool seatsGiven) {
+    int scene = -1;
+    try {
+        scene = std::stoi(options_.screenshot[0]);
+    } catch (const std::exception&) {
+        return usageError("--screenshot takes a scene number and a file name");
+    }
+    if (seatsGiven) {
+        std::string error;
+        const auto seated = seats(error);
+        if (!seated) return usageError(error);
+        applySeats(*seated);
+    }
+    platform::random().seed(options_.seed);
+    platform::Engine engine;
+    scenes::registerAll(engine.scenes());
+    if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
+    return platform::sdl::renderScreenshot(engine, scene, options_.screenshot[1], options_.frames) ? 0 : kFailed;
+}
+
+} // namespace
+
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    return CommandLine(out, err).run(argc, argv);
+}
