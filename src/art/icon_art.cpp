@@ -30,6 +30,7 @@ constexpr IconGlyph kGlyphs[] = {
     {sprite::kIconTheme, 0xf1fc, false},    {sprite::kIconBack, 0xf060, false},
     {sprite::kIconPlay, 0xf04b, false},     {sprite::kIconRules, 0xf02d, false},
     {sprite::kIconQuit, 0xf011, false},     {sprite::kIconClose, 0xf00d, false},
+    {sprite::kIconSettings, 0xf013, false}, {sprite::kIconSettingsPressed, 0xf013, true},
 };
 
 Image glyphIcon(const IconGlyph& g) {

@@ -117,6 +117,8 @@ inline constexpr std::string_view kIconPlay = "Icon/Play";
 inline constexpr std::string_view kIconRules = "Icon/Rules";
 inline constexpr std::string_view kIconQuit = "Icon/Quit";
 inline constexpr std::string_view kIconClose = "Icon/Close";
+inline constexpr std::string_view kIconSettings = "Icon/Settings";
+inline constexpr std::string_view kIconSettingsPressed = "Icon/SettingsPressed";
 
 // Adverts
 inline constexpr std::string_view kAdsBanner = "Ads/Banner";

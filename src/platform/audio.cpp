@@ -46,6 +46,10 @@ void AudioSource::Update() {
     }
 }
 
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
 void AudioSource::OnDisable() { Stop(); }
 
 } // namespace platform

@@ -48,6 +48,8 @@ public:
     bool mute = false;
     bool loop = false;
     float volume = 1;
+    /// Starts the clip each time the source is enabled, from its object's first wake on.
+    bool playOnAwake = false;
 
     void Play();
     void PlayOneShot(const std::string& oneShotClip);
@@ -55,6 +57,7 @@ public:
     bool isPlaying() const { return voice_ != 0; }
 
 protected:
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 

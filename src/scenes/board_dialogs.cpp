@@ -109,6 +109,7 @@ BoardDialogs addBoardDialogs() {
     ui::ButtonLook pauseLook{{2.2f, 2.2f}, palette::kSlate, {}, sprite::kIconPause};
     pauseLook.round = true;
     auto& pause = ui::button("BtnPause", nullptr, {8.4f, 16.2f}, pauseLook).addComponent<PauseDialogue>();
+    ui::iconButton("BtnBoardMusic", nullptr, {5.6f, 16.2f}, sprite::kIconMusicOn, palette::kSlate, pauseLook.size.x);
     auto& backKey = platform::engine().CreateObject("BoardEscape").addComponent<TerminateScene>();
     backKey.GameType = TerminateScene::Gametype::vertical;
     backKey.showDialogOnEscape = true;

@@ -15,7 +15,8 @@ struct BoardDialogs {
 
 /// Adds to the board scene being built, after its match objects: the four finish announcements, the
 /// end-of-match dialog, the pause button with its dialog, the back key (which opens and closes the
-/// pause dialog), the seats' icons and the board looks.
+/// pause dialog), the music button beside the pause button ("BtnBoardMusic"), the seats' icons and the
+/// board looks.
 BoardDialogs addBoardDialogs();
 
 } // namespace scenes

@@ -1,6 +1,5 @@
 #include "match/app_controller.hpp"
 #include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
@@ -47,14 +46,9 @@ SceneObject& menuButton(std::string name, float y, std::uint32_t colour, std::st
     return ui::button(std::move(name), nullptr, {0, y}, {{kMenuButtonWidth, 3.6f}, colour, caption, icon});
 }
 
-/// A round button whose own sprite is its icon (the music and sound switches swap it), over a plate.
-SceneObject& iconButton(std::string name, float x, float y, std::string_view icon, std::uint32_t colour) {
-    SceneObject& object = ui::sprite(std::move(name), nullptr, {x, y}, icon, {kRoundButton * 0.55f, kRoundButton * 0.55f},
-                                     ui::kContentOrder + 1);
-    platform::TapTarget::box(object, {kRoundButton, kRoundButton}, ui::kContentOrder + 1);
-    ui::sprite("Plate", &object, {0, 0}, sprite::kUiButtonRound, {kRoundButton, kRoundButton}, ui::kContentOrder,
-               ui::tint(colour));
-    return object;
+/// A round button of the menu's bottom row; its own sprite is its icon, which the music and sound switches swap.
+void rowButton(std::string name, float x, std::string_view icon, std::uint32_t colour) {
+    ui::iconButton(std::move(name), nullptr, {x, -12.6f}, icon, colour, kRoundButton);
 }
 
 SceneObject& sceneButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
@@ -139,12 +133,11 @@ void buildMainMenu() {
     sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
     auto& quit = menuButton("BtnQuit", -3.5f, palette::kRed, sprite::kIconQuit, text::kQuit).addComponent<ExitDialogue>();
     addLookChoice();
-    const float row = -12.6f;
-    iconButton("BtnTheme", -7.2f, row, sprite::kIconTheme, palette::kAmber);
-    iconButton("BtnMusic", -3.6f, row, sprite::kIconMusicOn, palette::kBlue);
-    iconButton("BtnSound", 0, row, sprite::kIconSoundOn, palette::kGreen);
-    iconButton("BtnRate", 3.6f, row, sprite::kIconStar, palette::kRed);
-    iconButton("BtnMoreGames", 7.2f, row, sprite::kIconMoreGames, palette::kSlate);
+    rowButton("BtnTheme", -7.2f, sprite::kIconTheme, palette::kAmber);
+    rowButton("BtnMusic", -3.6f, sprite::kIconMusicOn, palette::kBlue);
+    rowButton("BtnSound", 0, sprite::kIconSoundOn, palette::kGreen);
+    rowButton("BtnRate", 3.6f, sprite::kIconStar, palette::kRed);
+    rowButton("BtnMoreGames", 7.2f, sprite::kIconMoreGames, palette::kSlate);
 
     auto& escape = platform::engine().CreateObject("MenuEscape").addComponent<TerminateScene>();
     escape.GameType = TerminateScene::Gametype::vertical;

@@ -4,6 +4,7 @@
 
 #include "art/sound.hpp"
 #include "art/sprite_names.hpp"
+#include "match/app_controller.hpp"
 #include "platform/audio.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -22,6 +23,8 @@
 #include "shell/object_spin.hpp"
 #include "shell/potrait_kro_screneko.hpp"
 #include "shell/rate_us.hpp"
+#include "shell/settings.hpp"
+#include "shell/sound_manager.hpp"
 #include "shell/ui_skin_color.hpp"
 
 namespace scenes {
@@ -38,6 +41,9 @@ constexpr std::string_view kRateBody = "Rate Tablorix on the store";
 constexpr std::string_view kRateNow = "Rate";
 constexpr std::string_view kRateLater = "Later";
 } // namespace text
+
+/// Under the match, below the effects.
+constexpr float kBoardMusicVolume = 0.35f;
 
 /// The object of the scene being built named `name`; the builder made it, so it is there.
 SceneObject& built(std::string_view name) { return *platform::engine().Find(name); }
@@ -121,9 +127,32 @@ SceneObject& addRatePrompt() {
     return prompt;
 }
 
+void addRulesServices() {
+    themeBackground();
+    auto& gear = built("BtnSettings").addComponent<Settings>();
+    gear.On = spriteOf(sprite::kIconSettings);
+    gear.Off = spriteOf(sprite::kIconSettingsPressed);
+}
+
+/// The board plays the music quietly under the match while the menu's music switch is on; its own button
+/// mutes it for this board only and leaves the switch alone. With the switch off there is no music and
+/// so no button.
+void addBoardMusic() {
+    SceneObject& button = built("BtnBoardMusic");
+    auto& music =
+        button.addComponent<platform::AudioSource>(std::string(art::sound::kMusicBackground), /*looping=*/true);
+    music.volume = kBoardMusicVolume;
+    music.playOnAwake = true;
+    auto& mute = button.addComponent<SoundManager>();
+    mute.soundOn = spriteOf(sprite::kIconMusicOn);
+    mute.soundOff = spriteOf(sprite::kIconMusicOff);
+    button.SetActive(AppController::isSound);
+}
+
 void addBoardServices() {
     SceneObject& prompt = addRatePrompt();
     platform::Camera::main()->gameObject().addComponent<ActiveRateUSGamePLay>().rateUsDb = &prompt;
+    addBoardMusic();
 }
 
 } // namespace
@@ -132,8 +161,8 @@ void addShellServices(SceneNumber scene) {
     switch (scene) {
     case Splash: addSplashServices(); break;
     case MainMenu: addMenuServices(); break;
-    case Seats:
-    case Rules: themeBackground(); break;
+    case Seats: themeBackground(); break;
+    case Rules: addRulesServices(); break;
     case Board: addBoardServices(); break;
     }
 }

@@ -74,6 +74,15 @@ platform::SceneObject& button(std::string name, platform::SceneObject* parent, p
     return object;
 }
 
+platform::SceneObject& iconButton(std::string name, platform::SceneObject* parent, platform::Vec2 at,
+                                  std::string_view icon, std::uint32_t colour, float size, int order) {
+    const float iconSize = size * kIconHeight;
+    platform::SceneObject& object = sprite(std::move(name), parent, at, icon, {iconSize, iconSize}, order + 1);
+    platform::TapTarget::box(object, {size, size}, order + 1);
+    sprite("Plate", &object, {0, 0}, art::sprite::kUiButtonRound, {size, size}, order, tint(colour));
+    return object;
+}
+
 platform::SceneObject& background(std::string_view path) {
     platform::SceneObject& object = sprite("Background", nullptr, {0, 0}, path, {kViewWidth, kViewHeight}, kBackdropOrder);
     object.setTag("Background");

@@ -57,6 +57,11 @@ struct ButtonLook {
 platform::SceneObject& button(std::string name, platform::SceneObject* parent, platform::Vec2 at,
                               const ButtonLook& look);
 
+/// A round button whose own sprite is its icon, drawn over a plate of `colour` (child "Plate") and tapped
+/// anywhere on the plate: for controls that swap their own icon (switches, a pressed look).
+platform::SceneObject& iconButton(std::string name, platform::SceneObject* parent, platform::Vec2 at,
+                                  std::string_view icon, std::uint32_t colour, float size, int order = kContentOrder);
+
 /// The screen's background picture, filling the view, tagged "Background".
 platform::SceneObject& background(std::string_view path = art::sprite::kTheme0);
 

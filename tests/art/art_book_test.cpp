@@ -35,8 +35,8 @@ std::vector<std::string_view> namedPaths() {
                                     kIconMale, kIconFemale, kIconComputer, kIconEmpty, kIconMusicOn, kIconMusicOff,
                                     kIconSoundOn, kIconSoundOff, kIconPause, kIconHome, kIconRestart, kIconStar,
                                     kIconMoreGames, kIconTheme, kIconBack, kIconPlay, kIconRules, kIconQuit, kIconClose,
-                                    kAdsBanner, kAdsInterstitial, kAdsClose, kThemeSpare1, kThemeSpare2,
-                                    kSplashBackground};
+                                    kIconSettings, kIconSettingsPressed, kAdsBanner, kAdsInterstitial, kAdsClose,
+                                    kThemeSpare1, kThemeSpare2, kSplashBackground};
     for (const auto& group : {kCellHome, kCellStart, kYard, kYard2, kPawn, kPawn2, kGlow, kUiWinner})
         v.insert(v.end(), group.begin(), group.end());
     v.insert(v.end(), kDiceFaces.begin(), kDiceFaces.end());
@@ -174,7 +174,8 @@ TEST(ArtBook, IconsAreDistinctWhiteGlyphs) {
     using namespace sprite;
     const std::string_view icons[] = {kIconMale,  kIconFemale, kIconComputer, kIconEmpty,  kIconMusicOn,   kIconMusicOff,
                                       kIconSoundOn, kIconSoundOff, kIconPause, kIconHome, kIconRestart, kIconStar,
-                                      kIconMoreGames, kIconTheme, kIconBack, kIconPlay, kIconRules, kIconQuit, kIconClose};
+                                      kIconMoreGames, kIconTheme, kIconBack, kIconPlay, kIconRules, kIconQuit, kIconClose,
+                                      kIconSettings, kIconSettingsPressed};
     std::set<std::vector<std::uint32_t>> seen;
     for (std::string_view path : icons) {
         const Image& img = book().sprite(path);

@@ -121,6 +121,42 @@ TEST_F(TurnCycle, EveryTenthHumanTurnOfAColourAsksForAnInterstitial) {
     EXPECT_EQ(ads.counts().interstitialShows, 2);
 }
 
+TEST_F(TurnCycle, DoublesAndTheirExtraRollCountAsOneHumanTurn) {
+    start({U, U, N, N});
+    // Red's opening turn is not counted: one round of rolls that move nothing hands Red a counted turn.
+    h.forceDice(1, 2);
+    h.forceDice(1, 2);
+    playTurns(2);
+    const GameManager& manager = GameManager::Find();
+    ASSERT_EQ(Coin::CurrentTurn, R);
+    ASSERT_EQ(manager.redHumanTurns, 1);
+
+    place(R, 0, 10);
+    place(R, 1, 20);
+    roll(3, 3);
+    choose(R, 0, 1);
+    waitFor("dispatch");
+    choose(R, 1, 2);
+    waitFor("again");
+    ASSERT_EQ(Coin::CurrentTurn, R);
+    EXPECT_TRUE(AppController::isDiceReadyToRoll);
+    EXPECT_EQ(manager.redHumanTurns, 1) << "the extra roll is the same turn";
+
+    roll(1, 2);
+    choose(R, 0, 1);
+    waitFor("dispatch");
+    choose(R, 0, 2);
+    waitFor("turn");
+    EXPECT_EQ(Coin::CurrentTurn, B);
+    EXPECT_EQ(manager.redHumanTurns, 1);
+    EXPECT_EQ(manager.blueHumanTurns, 2);
+
+    h.forceDice(1, 2);
+    playTurns(1);
+    EXPECT_EQ(Coin::CurrentTurn, R);
+    EXPECT_EQ(manager.redHumanTurns, 2) << "the next turn the cycle hands Red counts again";
+}
+
 TEST_F(TurnCycle, WhenNoSeatedColourCanPlayTheMatchEndsInsteadOfLoopingForEver) {
     rollNothingButOneAndTwo();
     start({U, U, N, N});

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match/app_controller.hpp"
 #include "platform/audio.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
+#include "platform/log.hpp"
 #include "platform/offline_ads.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "scenes/scene_list.hpp"
@@ -23,6 +26,13 @@ protected:
     std::string shows(std::string_view name) { return h.component<platform::SpriteRenderer>(name).sprite.path; }
     platform::Color plateOf(std::string_view name) {
         return h.object(name).findChild("Plate")->get<platform::SpriteRenderer>()->color;
+    }
+    /// What the board's music button has played, in order.
+    std::vector<platform::RecordingAudioOutput::Played> boardMusic() {
+        std::vector<platform::RecordingAudioOutput::Played> plays;
+        std::ranges::copy_if(h.audio().played(), std::back_inserter(plays),
+                             [](const auto& p) { return p.owner == "BtnBoardMusic"; });
+        return plays;
     }
 };
 
@@ -71,6 +81,73 @@ TEST_F(ShellPlacementTest, TheSetupScreensShowTheStoredTheme) {
     }
     h.load(scenes::Splash);
     EXPECT_EQ(shows("Background"), "Splash/Background") << "the splash keeps its own picture";
+}
+
+TEST_F(ShellPlacementTest, TheRulesScreensGearShowsItsPressedLookOnlyInTheFrameOfATap) {
+    h.load(scenes::Rules);
+    EXPECT_EQ(shows("BtnSettings"), "Icon/Settings");
+    EXPECT_EQ(plateOf("BtnSettings"), h.object("BtnBack").get<platform::SpriteRenderer>()->color)
+        << "a plate like the back button's, opposite it";
+
+    const platform::Vec3 screen = platform::Camera::main()->WorldToScreenPoint(h.object("BtnSettings").position());
+    h.engine().input().touchDown(0, {screen.x, screen.y});
+    h.step();
+    EXPECT_EQ(shows("BtnSettings"), "Icon/SettingsPressed");
+    h.step(); // still held
+    EXPECT_EQ(shows("BtnSettings"), "Icon/Settings");
+    h.engine().input().touchUp(0, {screen.x, screen.y});
+    h.step();
+    EXPECT_EQ(shows("BtnSettings"), "Icon/Settings");
+    EXPECT_TRUE(h.shown("SixBringsCoinOut")) << "the gear leads nowhere";
+}
+
+TEST_F(ShellPlacementTest, OnlyTheRulesScreenWritesTheGearsLogLine) {
+    for (int scene : {scenes::Splash, scenes::MainMenu, scenes::Seats, scenes::Board}) {
+        SCOPED_TRACE(scene);
+        h.load(scene);
+        platform::clearDebugLog();
+        h.step(3);
+        EXPECT_FALSE(h.logged("abc"));
+    }
+    h.load(scenes::Rules);
+    platform::clearDebugLog();
+    h.step();
+    EXPECT_TRUE(h.logged("abc"));
+}
+
+TEST_F(ShellPlacementTest, TheBoardsMusicButtonMutesAndUnmutesTheBoardsOwnMusic) {
+    h.load(scenes::Board);
+    ASSERT_EQ(boardMusic().size(), 1u);
+    EXPECT_EQ(boardMusic()[0].clip, "Music/Background");
+    EXPECT_TRUE(boardMusic()[0].loop);
+    EXPECT_FALSE(boardMusic()[0].muted);
+    EXPECT_EQ(shows("BtnBoardMusic"), "Icon/Music/On");
+
+    h.tap("BtnBoardMusic");
+    EXPECT_TRUE(boardMusic()[0].muted);
+    EXPECT_EQ(shows("BtnBoardMusic"), "Icon/Music/Off");
+    EXPECT_TRUE(AppController::isSound) << "the menu's music switch keeps its choice";
+
+    h.tap("BtnBoardMusic");
+    EXPECT_FALSE(boardMusic()[0].muted);
+    EXPECT_EQ(shows("BtnBoardMusic"), "Icon/Music/On");
+    EXPECT_EQ(boardMusic().size(), 1u) << "the music went on, it did not start again";
+    EXPECT_FALSE(h.shown("PauseDialog")) << "the pause button beside it stayed untouched";
+}
+
+TEST_F(ShellPlacementTest, WithTheMenusMusicSwitchedOffTheBoardHasNoMusicAndNoMusicButton) {
+    h.load(scenes::MainMenu);
+    h.tap("BtnMusic");
+    ASSERT_FALSE(AppController::isSound);
+    h.load(scenes::Board);
+    h.runFor(1);
+    EXPECT_TRUE(boardMusic().empty());
+    EXPECT_FALSE(h.shown("BtnBoardMusic"));
+
+    h.load(scenes::MainMenu);
+    h.tap("BtnMusic");
+    h.load(scenes::Board);
+    EXPECT_EQ(boardMusic().size(), 1u) << "switched on again, the next board plays";
 }
 
 TEST_F(ShellPlacementTest, TheSplashStartsTheAdvertsThatThenLastTheWholeRun) {
