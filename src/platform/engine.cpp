@@ -39,6 +39,7 @@ Engine::~Engine() {
     for (Component* c : components_) c->OnDestroy();
     components_.clear();
     animators_.clear();
+    tapTargets_.clear();
     updaters_.clear();
     guis_.clear();
     pendingStarts_.clear();
@@ -137,6 +138,7 @@ void Engine::registerComponent(Component& component) {
     component.id_ = nextSequence();
     components_.push_back(&component);
     if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.push_back(animator);
+    if (auto* target = dynamic_cast<TapTarget*>(&component)) tapTargets_.push_back(target);
     liveComponents_[component.id_] = &component;
     if (!building_) wake(component);
 }
@@ -328,6 +330,7 @@ void Engine::flushDestroyed() {
         if (o->destroyed_) destroyNow(*o);
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(animators_, [](Animator* a) { return a->destroyed_; });
+    std::erase_if(tapTargets_, [](TapTarget* t) { return t->destroyed_; });
     std::erase_if(updaters_, [](Component* c) { return c->destroyed_; });
     std::erase_if(guis_, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
@@ -370,9 +373,8 @@ void Engine::build(int number) {
 TapTarget* Engine::TapTargetAt(Vec2 world, std::uint32_t layerMask) const {
     TapTarget* best = nullptr;
     std::uint64_t bestSeq = 0;
-    for (Component* c : components_) {
-        auto* t = dynamic_cast<TapTarget*>(c);
-        if (!t || !(t->layer & layerMask) || !t->isActiveAndEnabled() || !t->OverlapPoint(world)) continue;
+    for (TapTarget* t : tapTargets_) {
+        if (!(t->layer & layerMask) || !t->isActiveAndEnabled() || !t->OverlapPoint(world)) continue;
         if (!best || t->order > best->order || (t->order == best->order && t->id_ > bestSeq)) {
             best = t;
             bestSeq = t->id_;

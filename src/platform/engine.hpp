@@ -124,6 +124,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Animator*> animators_;
+    std::vector<TapTarget*> tapTargets_; // every control polls the point query in a frame with a press
     std::vector<Component*> updaters_; // components whose class may have a per-frame step
     std::vector<Component*> guis_;     // components whose class may draw GUI
     std::vector<Component*> pendingStarts_;
