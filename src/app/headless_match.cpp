@@ -42,9 +42,14 @@ MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats)
                          {"H", pawn.HomeStartIndex},
                          {"F", pawn.FinalPosition}};
     }
-    return {{"e", "match"},  {"match", match},          {"seed", seed},
-            {"seats", seatNames}, {"W", wrap},          {"colours", colours},
-            {"safe", board.SafePositions}, {"slots", GameManager::Find().blockedIndexes.size()}};
+    return {{"e", "match"},
+            {"match", match},
+            {"seed", seed},
+            {"seats", seatNames},
+            {"W", wrap},
+            {"colours", colours},
+            {"safe", board.SafePositions},
+            {"slots", GameManager::Find().blockedIndexes.size()}};
 }
 
 bool endOfMatchShown() {
@@ -94,6 +99,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     for (int k = 0; k < options.matches; ++k) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
         platform::random().seed(seed);
+        backend.audio().clear(); // nobody reads the sounds of a finished match
         applySeats(options.seats);
         engine.loadSceneNow(scenes::Board);
         place = 0;

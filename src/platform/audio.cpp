@@ -8,13 +8,20 @@ namespace platform {
 
 int RecordingAudioOutput::start(std::string_view owner, std::string_view clip, bool loop, float, bool muted) {
     played_.push_back({std::string(owner), std::string(clip), loop, muted});
-    return static_cast<int>(played_.size());
+    return firstVoice_ + static_cast<int>(played_.size()) - 1;
 }
 
 void RecordingAudioOutput::stop(int) {}
 
 void RecordingAudioOutput::setMuted(int voice, bool muted) {
-    if (voice >= 1 && voice <= static_cast<int>(played_.size())) played_[static_cast<std::size_t>(voice - 1)].muted = muted;
+    const int index = voice - firstVoice_;
+    if (index >= 0 && index < static_cast<int>(played_.size())) played_[static_cast<std::size_t>(index)].muted = muted;
+}
+
+void RecordingAudioOutput::clear() {
+    firstVoice_ += static_cast<int>(played_.size());
+    played_.clear();
+    played_.shrink_to_fit();
 }
 
 int RecordingAudioOutput::audibleCount(std::string_view clip) const {

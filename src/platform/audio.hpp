@@ -32,10 +32,12 @@ public:
     const std::vector<Played>& played() const { return played_; }
     /// Plays that a listener would have heard: not muted.
     int audibleCount(std::string_view clip) const;
-    void clear() { played_.clear(); }
+    /// Forgets what was played; voices started before keep their ids, and changes to them are ignored.
+    void clear();
 
 private:
     std::vector<Played> played_;
+    int firstVoice_ = 1; // the id of played_[0]
 };
 
 /// A sound source on an object; `mute` silences it without stopping it.
