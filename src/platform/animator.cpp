@@ -47,7 +47,8 @@ void Animator::Play(const std::string& clip) {
 void Animator::advance(float dt) {
     if (pendingTrigger_) {
         auto it = triggers.find(*pendingTrigger_);
-        if (it == triggers.end()) logError("Animator on \"" + gameObject().name() + "\" has no trigger " + *pendingTrigger_);
+        if (it == triggers.end())
+            logError("Animator on \"" + gameObject().name() + "\" has no trigger " + *pendingTrigger_);
         else Play(it->second);
         pendingTrigger_.reset();
     }
@@ -98,7 +99,7 @@ void Animator::apply(const AnimationClip& clip, float t) {
     const Keyframe* stepped = nullptr;
     for (const auto& k : clip.keys)
         if (k.sprite && k.time <= t) stepped = &k;
-    if (stepped) renderer->sprite = Sprite{*stepped->sprite};
+    if (stepped && renderer->sprite.path != *stepped->sprite) renderer->sprite = Sprite{*stepped->sprite};
 }
 
 void Animator::fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {

@@ -27,8 +27,6 @@ void Component::setEnabled(bool on) {
     else engine().sleep(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy(); }
-
 bool Component::answer(std::string_view) { return false; }
 
 void Component::Invoke(std::string_view name, double seconds) { engine().Invoke(*this, name, seconds); }

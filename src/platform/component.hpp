@@ -28,7 +28,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     /// Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const; // inline in scene_object.hpp, as it is on every per-frame path
 
     /// Runs the named method when this class answers `name`; returns whether it did.
     virtual bool answer(std::string_view name);
@@ -54,6 +54,7 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class PassList;
 
     SceneObject* object_ = nullptr;
     std::uint64_t id_ = 0;
@@ -64,6 +65,7 @@ private:
     bool destroyed_ = false;
     bool hasUpdate_ = true;
     bool hasGui_ = true;
+    bool animator_ = false; // an Animator, advanced in the animation pass
 };
 
 } // namespace platform

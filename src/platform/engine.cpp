@@ -20,9 +20,7 @@ constexpr double kDueSlack = 1e-6; // app time accumulates 1/60 steps; a due tim
 
 Engine& engine() { return *currentEngine; }
 
-Engine::Engine() : audio_(std::make_unique<RecordingAudioOutput>()), previous_(currentEngine) {
-    currentEngine = this;
-}
+Engine::Engine() : audio_(std::make_unique<RecordingAudioOutput>()), previous_(currentEngine) { currentEngine = this; }
 
 Engine::~Engine() {
     routines_.clear();
@@ -99,7 +97,8 @@ void Engine::Invoke(Component& target, std::string_view name, double seconds) {
 }
 
 void Engine::CancelInvoke(Component& target, std::string_view name) {
-    std::erase_if(calls_, [&](const PendingCall& c) { return c.component == target.id_ && (name.empty() || c.name == name); });
+    std::erase_if(calls_,
+                  [&](const PendingCall& c) { return c.component == target.id_ && (name.empty() || c.name == name); });
 }
 
 bool Engine::IsInvoking(const Component& target, std::string_view name) const {
@@ -137,7 +136,7 @@ bool Engine::loadSceneNow(int number) {
 void Engine::registerComponent(Component& component) {
     component.id_ = nextSequence();
     components_.push_back(&component);
-    if (auto* animator = dynamic_cast<Animator*>(&component)) animators_.push_back(animator);
+    component.animator_ = dynamic_cast<Animator*>(&component) != nullptr;
     if (auto* target = dynamic_cast<TapTarget*>(&component)) tapTargets_.push_back(target);
     liveComponents_[component.id_] = &component;
     if (!building_) wake(component);
@@ -151,7 +150,13 @@ void Engine::wake(Component& c) {
     }
     if (c.enabled_ && !c.live_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
         c.live_ = true;
-        if (!c.started_) pendingStarts_.push_back(&c);
+        if (c.animator_) animators_.join(c);
+        if (c.started_) {
+            if (c.hasUpdate_) updaters_.join(c);
+            if (c.hasGui_) guis_.join(c);
+        } else {
+            pendingStarts_.push_back(&c);
+        }
         c.OnEnable();
     }
 }
@@ -159,6 +164,11 @@ void Engine::wake(Component& c) {
 void Engine::sleep(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    if (c.animator_) animators_.leave(c);
+    if (c.started_) {
+        updaters_.leave(c);
+        guis_.leave(c);
+    }
     c.OnDisable();
 }
 
@@ -187,12 +197,6 @@ void Engine::frame(float deltaTime) {
     }
 }
 
-void Engine::insertInCreationOrder(std::vector<Component*>& list, Component* c) {
-    list.insert(std::upper_bound(list.begin(), list.end(), c,
-                                 [](const Component* a, const Component* b) { return a->id_ < b->id_; }),
-                c);
-}
-
 void Engine::runStarts() {
     // A Start may show objects whose components then start in this same frame, before any Update.
     while (!pendingStarts_.empty()) {
@@ -202,28 +206,24 @@ void Engine::runStarts() {
             if (c->started_ || c->destroyed_ || !c->live_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             // Only started components take part in the per-frame loops, which keep creation order.
-            insertInCreationOrder(updaters_, c);
-            insertInCreationOrder(guis_, c);
+            if (c->hasUpdate_) updaters_.join(*c);
+            if (c->hasGui_) guis_.join(*c);
             c->Start();
         }
     }
 }
 
-template <class Hook, class Has> void Engine::runHook(std::vector<Component*>& list, Hook hook, Has has) {
-    const std::size_t count = list.size();
-    bool dropped = false;
-    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c->started_ && c->live_ && has(*c) && c->isActiveAndEnabled()) {
-            hook(*c);
-            dropped = dropped || !has(*c);
-        }
-    }
-    if (dropped) std::erase_if(list, [&](Component* c) { return !has(*c); });
+template <class Hook, class Has> void Engine::runHook(PassList& list, Hook hook, Has has) {
+    list.run([&](Component& c) {
+        if (!c.started_ || !c.live_ || !has(c) || !c.isActiveAndEnabled()) return;
+        hook(c);
+        if (!has(c)) list.leave(c);
+    });
 }
 
 void Engine::runUpdates() {
-    runHook(updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_; });
+    runHook(
+        updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_; });
 }
 
 bool Engine::isDue(const RunningRoutine& r) const {
@@ -249,7 +249,8 @@ void Engine::runDue() {
         for (std::size_t i = 0; i < calls_.size(); ++i) {
             const auto& c = calls_[i];
             if (c.sequence > limit || c.due > clock_.time + kDueSlack) continue;
-            if (bestCall == calls_.size() || std::pair(c.due, c.sequence) < std::pair(calls_[bestCall].due, calls_[bestCall].sequence))
+            if (bestCall == calls_.size() ||
+                std::pair(c.due, c.sequence) < std::pair(calls_[bestCall].due, calls_[bestCall].sequence))
                 bestCall = i;
         }
         std::size_t bestRoutine = routines_.size();
@@ -267,7 +268,8 @@ void Engine::runDue() {
         for (std::size_t i = 0; i < tasks_.size(); ++i) {
             const auto& t = tasks_[i];
             if (t.sequence > limit || t.due > clock_.time + kDueSlack) continue;
-            if (bestTask == tasks_.size() || std::pair(t.due, t.sequence) < std::pair(tasks_[bestTask].due, tasks_[bestTask].sequence))
+            if (bestTask == tasks_.size() ||
+                std::pair(t.due, t.sequence) < std::pair(tasks_[bestTask].due, tasks_[bestTask].sequence))
                 bestTask = i;
         }
         if (bestTask < tasks_.size() &&
@@ -282,7 +284,8 @@ void Engine::runDue() {
         const bool haveRoutine = bestRoutine < routines_.size();
         if (!haveCall && !haveRoutine) break;
         const bool takeCall =
-            haveCall && (!haveRoutine || calls_[bestCall].due <= routines_[bestRoutine].routine.handle.promise().resumeAt);
+            haveCall &&
+            (!haveRoutine || calls_[bestCall].due <= routines_[bestRoutine].routine.handle.promise().resumeAt);
         if (takeCall) {
             PendingCall call = std::move(calls_[bestCall]);
             calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(bestCall));
@@ -302,16 +305,15 @@ void Engine::runDue() {
 }
 
 void Engine::runAnimators(float dt) {
-    const std::size_t count = animators_.size();
-    for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
-        Animator* a = animators_[i];
-        if (a->live_ && a->isActiveAndEnabled()) a->advance(dt);
-    }
+    animators_.run([dt](Component& c) {
+        if (c.live_ && c.isActiveAndEnabled()) static_cast<Animator&>(c).advance(dt);
+    });
 }
 
 void Engine::runGui() {
     Gui::beginPass();
-    runHook(guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
+    runHook(
+        guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
 }
 
 void Engine::destroyNow(SceneObject& object) {
@@ -329,10 +331,10 @@ void Engine::flushDestroyed() {
     for (auto& o : objects_)
         if (o->destroyed_) destroyNow(*o);
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(animators_, [](Animator* a) { return a->destroyed_; });
     std::erase_if(tapTargets_, [](TapTarget* t) { return t->destroyed_; });
-    std::erase_if(updaters_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(guis_, [](Component* c) { return c->destroyed_; });
+    animators_.prune();
+    updaters_.prune();
+    guis_.prune();
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
     std::erase_if(routines_, [&](const RunningRoutine& r) { return !liveComponents_.count(r.component); });
     std::erase_if(calls_, [&](const PendingCall& c) { return !liveComponents_.count(c.component); });

@@ -11,6 +11,7 @@
 #include "platform/clock.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/input.hpp"
+#include "platform/pass_list.hpp"
 #include "platform/routine.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/scenes.hpp"
@@ -102,9 +103,8 @@ private:
     void wake(Component& component);
     void sleep(Component& component);
     void runStarts();
-    static void insertInCreationOrder(std::vector<Component*>& list, Component* c);
     /// Calls `hook` on the live components of `list`, dropping those whose class turned out not to have it.
-    template <class Hook, class Has> void runHook(std::vector<Component*>& list, Hook hook, Has has);
+    template <class Hook, class Has> void runHook(PassList& list, Hook hook, Has has);
     void runUpdates();
     void runDue();
     void runAnimators(float dt);
@@ -123,10 +123,11 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<Animator*> animators_;
     std::vector<TapTarget*> tapTargets_; // every control polls the point query in a frame with a press
-    std::vector<Component*> updaters_; // components whose class may have a per-frame step
-    std::vector<Component*> guis_;     // components whose class may draw GUI
+    // The live components each per-frame pass visits; updates and GUI only once started.
+    PassList animators_{[](const Component& c) { return c.live_ && !c.destroyed_; }};
+    PassList updaters_{[](const Component& c) { return c.started_ && c.live_ && c.hasUpdate_ && !c.destroyed_; }};
+    PassList guis_{[](const Component& c) { return c.started_ && c.live_ && c.hasGui_ && !c.destroyed_; }};
     std::vector<Component*> pendingStarts_;
     std::unordered_map<std::uint64_t, Component*> liveComponents_;
     std::vector<PendingCall> calls_;

@@ -58,9 +58,10 @@ public:
         return ref;
     }
     template <class T> T* get() const {
-        // Exact class first: a cheap type comparison serves nearly every lookup.
+        // Exact class first: comparing type identities by address (one per class in this program, unlike the
+        // name comparison of ==) serves nearly every lookup; the cast below still finds any class it misses.
         for (const auto& c : components_)
-            if (typeid(*c) == typeid(T) && !c->destroyed_) return static_cast<T*>(c.get());
+            if (&typeid(*c) == &typeid(T) && !c->destroyed_) return static_cast<T*>(c.get());
         for (const auto& c : components_)
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) return typed;
         return nullptr;
@@ -88,5 +89,9 @@ private:
     float localRotation_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
 
 } // namespace platform

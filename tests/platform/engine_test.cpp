@@ -110,6 +110,55 @@ TEST_F(EngineTest, AwakeWaitsUntilAnObjectIsFirstShown) {
     EXPECT_THAT(journal, ElementsAre("Hidden.Awake", "Hidden.OnEnable", "Hidden.Start"));
 }
 
+namespace {
+
+/// On its first update, shows or hides other objects.
+class Toggler : public platform::Component {
+public:
+    explicit Toggler(std::vector<std::string>& journal) : journal_(journal) {}
+    std::vector<std::pair<platform::SceneObject*, bool>> toggles;
+
+protected:
+    void Update() override {
+        journal_.push_back("Toggler.Update");
+        for (auto [object, active] : toggles) object->SetActive(active);
+        toggles.clear();
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+} // namespace
+
+TEST_F(EngineTest, ObjectsShownOrHiddenDuringTheUpdatePassKeepCreationOrder) {
+    // Started components, then some hidden: A and D before the toggler, B and E after it.
+    auto make = [&](const char* name) -> platform::SceneObject& {
+        auto& o = engine.CreateObject(name);
+        o.addComponent<JournalComponent>(journal).logUpdates = true;
+        return o;
+    };
+    auto& a = make("A");
+    auto& d = make("D");
+    auto& toggler = engine.CreateObject("Toggler").addComponent<Toggler>(journal);
+    auto& b = make("B");
+    auto& e = make("E");
+    backend.step(1);
+    a.SetActive(false);
+    b.SetActive(false);
+    journal.clear();
+
+    // Shown before the toggler in creation order: not updated until the next frame; after it: updated
+    // this frame. Hidden after it: not updated; hidden before it: already updated.
+    toggler.toggles = {{&a, true}, {&b, true}, {&d, false}, {&e, false}};
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("D.Update", "Toggler.Update", "A.OnEnable", "B.OnEnable", "D.OnDisable",
+                                     "E.OnDisable", "B.Update"));
+    journal.clear();
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("A.Update", "Toggler.Update", "B.Update"));
+}
+
 TEST_F(EngineTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
     engine.scenes().add(0, [&] {
         auto& keeper = engine.CreateObject("Keeper");
