@@ -48,6 +48,7 @@ private:
     }
     std::optional<SeatList> seats(std::string& error) const { return parseSeatList(options_.seats, error); }
     int playHeadless();
+    int playInWindow(bool seatsGiven, bool framesGiven);
     int dump();
     int screenshot(bool seatsGiven);
 
@@ -58,7 +59,9 @@ private:
 
 /// A whole number that is not negative; CLI11's own range checks print the limits of a double.
 const CLI::Validator kNotNegative(
-    [](std::string& text) { return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string(); },
+    [](std::string& text) {
+        return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string();
+    },
     "", "NotNegative");
 
 int CommandLine::run(int argc, const char* const* argv) {
@@ -77,7 +80,9 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_option("--screenshot", options_.screenshot, "render scene N offscreen and write a PNG to FILE")
         ->expected(2)
         ->type_name("N FILE");
-    cli.add_option("--frames", options_.frames, "frames to run before the screenshot")->check(CLI::Range(1, 1000000));
+    CLI::Option* framesOption =
+        cli.add_option("--frames", options_.frames, "frames to run before the screenshot, or before the window closes")
+            ->check(CLI::Range(1, 1000000));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -105,9 +110,21 @@ int CommandLine::run(int argc, const char* const* argv) {
         out_ << "No display found: playing a headless match between computer seats instead.\n";
         return playHeadless();
     }
+    return playInWindow(seatsOption->count() > 0, framesOption->count() > 0);
+}
+
+int CommandLine::playInWindow(bool seatsGiven, bool framesGiven) {
+    // With seats the window opens straight on a match between them, as if set up on the seat screen.
+    if (seatsGiven) {
+        std::string error;
+        const auto seated = seats(error);
+        if (!seated) return usageError(error);
+        applySeats(*seated);
+    }
     platform::Engine engine;
     scenes::registerAll(engine.scenes());
-    return platform::sdl::runDesktop(engine, scenes::Splash);
+    return platform::sdl::runDesktop(engine, seatsGiven ? scenes::Board : scenes::Splash,
+                                     framesGiven ? std::optional<int>(options_.frames) : std::nullopt);
 }
 
 int CommandLine::playHeadless() {

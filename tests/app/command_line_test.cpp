@@ -47,6 +47,7 @@ TEST_F(CommandLineTest, BadArgumentsGetAClearMessageAndExitCodeTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--headless", "--seats", "cpu,foo,cpu,cpu"},
         {"--headless", "--seats", "user,none,none,none"},
+        {"--seats", "cpu,cpu"},
         {"--headless", "--matches", "0"},
         {"--headless", "--matches", "many"},
         {"--headless", "--seed", "-1"},

@@ -10,16 +10,16 @@ namespace platform::sdl {
 DesktopApp::DesktopApp(Engine& engine, int firstScene) : engine_(engine) {
     if (!window_.ok()) return;
     renderer_ = std::make_unique<Renderer>(window_.renderer());
-    engine_.setAudioOutput(std::make_unique<MixerAudioOutput>());
+    auto audio = std::make_unique<AudioAfterStart>([] { return std::make_unique<MixerAudioOutput>(); });
+    audio_ = audio.get();
+    engine_.setAudioOutput(std::move(audio));
     useViewport(window_.viewport());
     engine_.loadSceneNow(firstScene);
 }
 
 DesktopApp::~DesktopApp() { engine_.setAudioOutput(std::make_unique<RecordingAudioOutput>()); }
 
-PointerMapping DesktopApp::mapping() const {
-    return {window_.size(), window_.drawableSize(), window_.viewport()};
-}
+PointerMapping DesktopApp::mapping() const { return {window_.size(), window_.drawableSize(), window_.viewport()}; }
 
 bool DesktopApp::runFrame() {
     PointerMapping map = mapping();
@@ -42,6 +42,7 @@ bool DesktopApp::runFrame() {
     if (redraw_.changed(items, Gui::labels(), camera, map.viewport)) {
         renderer_->draw(items, Gui::labels(), camera, map.viewport);
         SDL_RenderPresent(window_.renderer());
+        audio_->open();
     }
     if (App::quitRequested()) return false;
     pacer_.waitForNextFrame();

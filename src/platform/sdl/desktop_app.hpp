@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine.hpp"
+#include "platform/sdl/audio_after_start.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/redraw_check.hpp"
 #include "platform/sdl/sdl_input.hpp"
@@ -11,8 +12,8 @@
 
 namespace platform::sdl {
 
-/// The game in a desktop window. SDL's video must be initialised first; audio is opened here (and
-/// left silent when there is no device).
+/// The game in a desktop window. SDL's video must be initialised first; audio is opened here once the
+/// first frame is on screen (and left silent when there is no device).
 class DesktopApp {
 public:
     DesktopApp(Engine& engine, int firstScene);
@@ -24,8 +25,8 @@ public:
     bool ok() const { return window_.ok(); }
 
     /// One whole frame: window events into input, the engine's frame, drawing (when the picture has
-    /// changed), then waiting for the next frame's time. False once the window is closed or the game has asked to quit. This is all a
-    /// host loop calls, so a browser can drive it frame by frame.
+    /// changed), then waiting for the next frame's time. False once the window is closed or the game has asked to quit.
+    /// This is all a host loop calls, so a browser can drive it frame by frame.
     bool runFrame();
 
 private:
@@ -37,6 +38,7 @@ private:
     InputFeeder input_;
     FramePacer pacer_;
     RedrawCheck redraw_;
+    AudioAfterStart* audio_ = nullptr; // owned by the engine
 };
 
 } // namespace platform::sdl

@@ -21,7 +21,7 @@ bool hasEnv(const char* name) {
 
 } // namespace
 
-int runDesktop(Engine& engine, int firstScene) {
+int runDesktop(Engine& engine, int firstScene, std::optional<int> frames) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tablorix: no window: %s\n", SDL_GetError());
         return 1;
@@ -30,7 +30,8 @@ int runDesktop(Engine& engine, int firstScene) {
     {
         DesktopApp app(engine, firstScene);
         if (app.ok()) {
-            while (app.runFrame()) {}
+            for (int shown = 0; (!frames || shown < *frames) && app.runFrame(); ++shown) {
+            }
         } else {
             std::fprintf(stderr, "tablorix: no window: %s\n", SDL_GetError());
             code = 1;
@@ -45,10 +46,12 @@ bool hasDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool real = driver != "dummy" && driver != "offscreen";
+    // Starting video again for the window would cost as much as this check did.
+    if (real) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // Nothing else of SDL in use: let go of what video brought up with it (the session bus).
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    return real;
+    return false;
 }
 
 bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames) {

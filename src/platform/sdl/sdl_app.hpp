@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine.hpp"
@@ -7,11 +8,12 @@
 /// The SDL2 entry points: the desktop window, the display check and offscreen screenshots.
 namespace platform::sdl {
 
-/// Opens the window, loads `firstScene` and runs frames until the window is closed or the game
-/// quits. Returns the process exit code.
-int runDesktop(Engine& engine, int firstScene);
+/// Opens the window, loads `firstScene` and runs frames until the window is closed, the game quits
+/// or `frames` frames have been shown. Returns the process exit code.
+int runDesktop(Engine& engine, int firstScene, std::optional<int> frames = std::nullopt);
 
 /// Whether a real display (X11 or Wayland) can be opened; SDL's dummy and offscreen drivers don't count.
+/// When there is one, SDL's video is left started for the window (`runDesktop` ends it).
 bool hasDisplay();
 
 /// Loads scene `scene` into `engine` (scenes registered, no backend attached), runs it headless for
