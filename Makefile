@@ -23,7 +23,10 @@ test: deps
 	ctest --preset asan -j$(JOBS)
 
 bench: release
-	build/release/tablorix_bench --benchmark_filter='-Desktop'
+	bash scripts/install-deps.sh --measure
+	build/release/tablorix_bench
+	python3 scripts/figures.py headless
+	xvfb-run -a -s "-screen 0 1280x1024x24" python3 scripts/figures.py window
 
 measure:
 	bash scripts/measure-desktop.sh

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Prints the game's performance figures, each as a ratio to a baseline measured in the same run, so
+what is read does not depend on the machine's speed or its other loads.
+
+  window:   start to the first frame on screen, and the share of a core while the board waits for a
+            person's tap and while four computers play, against a bare SDL window (tablorix_bare_window)
+            that clears and presents at 60 frames a second; runs alternate and the median ratio is kept.
+  headless: simulated time over wall time for matches between four computers, and the peak memory of a
+            1,000-match run against that of a 10-match run.
+"""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+BUILD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release")
+GAME = os.path.join(BUILD, "tablorix")
+BARE = os.path.join(BUILD, "tablorix_bare_window")
+
+
+def run(args):
+    """Runs a program to its end: (wall seconds, CPU seconds of the process, peak memory in kB, stdout)."""
+    start = time.monotonic()
+    child = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    out = child.stdout.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = time.monotonic() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{' '.join(args)} failed")
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, out
+
+
+def window_figures(rounds):
+    prefs = os.path.join(tempfile.mkdtemp(), "preferences.txt")
+    game = [GAME, "--prefs", prefs]
+    start, waiting, playing = [], [], []
+    bare_start, bare_cpu = [], []
+    for _ in range(rounds):
+        # Start: from exec to the process's end right after its first frame is presented.
+        b = run([BARE, "--frames", "1"])[0]
+        g = run(game + ["--frames", "1"])[0]
+        start.append(g / b)
+        bare_start.append(b)
+        wall, cpu, _, _ = run([BARE, "--frames", "300"])
+        bare = cpu / wall
+        bare_cpu.append(bare)
+        wall, cpu, _, _ = run(game + ["--seats", "user,user,user,user", "--frames", "300"])
+        waiting.append(cpu / wall / bare)
+        wall, cpu, _, _ = run(game + ["--seats", "cpu,cpu,cpu,cpu", "--frames", "300"])
+        playing.append(cpu / wall / bare)
+    m = statistics.median
+    print(f"window: start to first frame, game / bare window      {m(start):5.2f}x  (goal <= 1.5x; bare {m(bare_start) * 1000:.0f} ms)")
+    print(f"window: board waiting for a tap, CPU / bare window     {m(waiting):5.2f}x  (goal <= 1.5x; bare {m(bare_cpu) * 100:.1f} % of a core)")
+    print(f"window: four computers playing, CPU / bare window      {m(playing):5.2f}x  (goal <= 2x)")
+
+
+def headless_figures():
+    seats = ["--headless", "--seats", "cpu,cpu,cpu,cpu", "--seed", "1"]
+    _, _, _, out = run([GAME] + seats + ["--matches", "100"])
+    simulated = float(re.search(r"simulated time: (\d+)", out).group(1))
+    wall = float(re.search(r"wall time: ([\d.e+-]+)", out).group(1))
+    print(f"headless: four computers, simulated / wall time       {simulated / wall:7.0f}x  (goal >= 100000x)")
+    small = run([GAME] + seats + ["--matches", "10"])[2]
+    large = run([GAME] + seats + ["--matches", "1000"])[2]
+    print(f"headless: peak memory, 1,000 matches / 10 matches     {large / small:5.2f}x  (goal <= 1.2x; {large / 1024:.1f} MB / {small / 1024:.1f} MB)")
+
+
+def main():
+    which = sys.argv[1:] or ["headless", "window"]
+    if "headless" in which:
+        headless_figures()
+    if "window" in which:
+        window_figures(rounds=5)
+
+
+if __name__ == "__main__":
+    main()
