@@ -106,6 +106,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     if (options_.dumpScene) return dump();
     if (!options_.screenshot.empty()) return screenshot(seatsOption->count() > 0);
     if (options_.headless) return playHeadless();
+    std::string seatsError;
+    if (seatsOption->count() > 0 && !seats(seatsError)) return usageError(seatsError);
     if (!window) {
         out_ << "No display found: playing a headless match between computer seats instead.\n";
         return playHeadless();
