@@ -22,6 +22,8 @@ DesktopApp::~DesktopApp() { engine_.setAudioOutput(std::make_unique<RecordingAud
 PointerMapping DesktopApp::mapping() const { return {window_.size(), window_.drawableSize(), window_.viewport()}; }
 
 bool DesktopApp::runFrame() {
+    // Sound opens in the frame after the first picture, so nothing it costs delays that picture.
+    if (firstShown_) audio_->open();
     PointerMapping map = mapping();
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
@@ -43,7 +45,7 @@ bool DesktopApp::runFrame() {
     if (redraw_.changed(items, Gui::labels(), camera, map.viewport)) {
         renderer_->draw(items, Gui::labels(), camera, map.viewport);
         SDL_RenderPresent(window_.renderer());
-        audio_->open();
+        firstShown_ = true;
     }
     if (App::quitRequested()) return false;
     pacer_.waitForNextFrame();

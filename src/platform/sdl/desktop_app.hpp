@@ -39,6 +39,7 @@ private:
     FramePacer pacer_;
     RedrawCheck redraw_;
     AudioAfterStart* audio_ = nullptr; // owned by the engine
+    bool firstShown_ = false;
 };
 
 } // namespace platform::sdl
