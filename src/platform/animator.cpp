@@ -9,27 +9,30 @@
 namespace platform {
 namespace {
 
-template <class T, class Get> std::optional<T> sample(const std::vector<Keyframe>& keys, float t, Get get) {
+/// The keys on each side of time `t` for one channel of a clip.
+struct Span {
     const Keyframe* before = nullptr;
     const Keyframe* after = nullptr;
-    for (const auto& k : keys) {
-        if (!get(k)) continue;
+    void take(const Keyframe& k, float t) {
         if (k.time <= t) before = &k;
         else if (!after) after = &k;
     }
+};
+
+template <class T> T lerp(const T& a, const T& b, float u) { return a + (b - a) * u; }
+template <> Color lerp(const Color& a, const Color& b, float u) {
+    return Color{a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u, a.a + (b.a - a.a) * u};
+}
+
+/// The channel's value at `t`: held before the first key and after the last, blended between.
+template <class T, class Get> std::optional<T> valueAt(const Span& span, float t, Get get) {
+    const Keyframe* before = span.before;
+    const Keyframe* after = span.after;
     if (!before && !after) return std::nullopt;
     if (!before) return *get(*after);
     if (!after || after->time <= before->time) return *get(*before);
     const float u = (t - before->time) / (after->time - before->time);
-    const T a = *get(*before);
-    const T b = *get(*after);
-    if constexpr (std::is_same_v<T, float>) {
-        return a + (b - a) * u;
-    } else if constexpr (std::is_same_v<T, Vec3>) {
-        return a + (b - a) * u;
-    } else {
-        return Color{a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u, a.a + (b.a - a.a) * u};
-    }
+    return lerp<T>(*get(*before), *get(*after), u);
 }
 
 } // namespace
@@ -89,16 +92,24 @@ void Animator::advance(float dt) {
 }
 
 void Animator::apply(const AnimationClip& clip, float t) {
+    // One walk over the keys finds every channel's neighbours.
+    Span position, scale, rotation, tint;
+    const Keyframe* stepped = nullptr;
+    for (const Keyframe& k : clip.keys) {
+        if (k.position) position.take(k, t);
+        if (k.scale) scale.take(k, t);
+        if (k.rotation) rotation.take(k, t);
+        if (k.tint) tint.take(k, t);
+        if (k.sprite && k.time <= t) stepped = &k;
+    }
     SceneObject& object = gameObject();
-    if (auto p = sample<Vec3>(clip.keys, t, [](const Keyframe& k) { return k.position; })) object.setLocalPosition(*p);
-    if (auto s = sample<Vec3>(clip.keys, t, [](const Keyframe& k) { return k.scale; })) object.setLocalScale(*s);
-    if (auto r = sample<float>(clip.keys, t, [](const Keyframe& k) { return k.rotation; })) object.setLocalRotation(*r);
+    if (auto p = valueAt<Vec3>(position, t, [](const Keyframe& k) { return k.position; })) object.setLocalPosition(*p);
+    if (auto s = valueAt<Vec3>(scale, t, [](const Keyframe& k) { return k.scale; })) object.setLocalScale(*s);
+    if (auto r = valueAt<float>(rotation, t, [](const Keyframe& k) { return k.rotation; })) object.setLocalRotation(*r);
+    if (!tint.before && !tint.after && !stepped) return;
     auto* renderer = object.get<SpriteRenderer>();
     if (!renderer) return;
-    if (auto c = sample<Color>(clip.keys, t, [](const Keyframe& k) { return k.tint; })) renderer->color = *c;
-    const Keyframe* stepped = nullptr;
-    for (const auto& k : clip.keys)
-        if (k.sprite && k.time <= t) stepped = &k;
+    if (auto c = valueAt<Color>(tint, t, [](const Keyframe& k) { return k.tint; })) renderer->color = *c;
     if (stepped && renderer->sprite.path != *stepped->sprite) renderer->sprite = Sprite{*stepped->sprite};
 }
 
