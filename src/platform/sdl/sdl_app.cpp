@@ -51,8 +51,8 @@ bool hasDisplay() {
     return real;
 }
 
-bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames) {
-    OffscreenTarget target(static_cast<int>(Camera::kDesignWidth), static_cast<int>(Camera::kDesignHeight));
+bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames, PictureSize size) {
+    OffscreenTarget target(size.width, size.height);
     if (!target.ok()) {
         std::fprintf(stderr, "tablorix: no offscreen renderer: %s\n", SDL_GetError());
         return false;
