@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ struct Options {
     std::vector<std::string> screenshot; // scene and file
     int frames = 60;
     std::string window = "720x1280";
+    std::vector<std::string> show; // objects to show, in order
 };
 
 class CommandLine {
@@ -75,7 +77,9 @@ std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
 
 /// A whole number that is not negative; CLI11's own range checks print the limits of a double.
 const CLI::Validator kNotNegative(
-    [](std::string& text) { return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string(); },
+    [](std::string& text) {
+        return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string();
+    },
     "", "NotNegative");
 
 int CommandLine::run(int argc, const char* const* argv) {
@@ -97,6 +101,10 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_option("--frames", options_.frames, "frames to run before the screenshot")->check(CLI::Range(1, 1000000));
     cli.add_option("--window", options_.window, "size of the screenshot's picture, as a window of W x H pixels")
         ->type_name("WxH");
+    cli.add_option("--show", options_.show,
+                   "show the scene's hidden object NAME (a dialog) before the screenshot; may be repeated")
+        ->type_name("NAME")
+        ->take_all();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -178,7 +186,23 @@ int CommandLine::screenshot(bool seatsGiven) {
     platform::Engine engine;
     scenes::registerAll(engine.scenes());
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
-    return platform::sdl::renderScreenshot(engine, scene, options_.screenshot[1], options_.frames, *size) ? 0 : kFailed;
+    platform::sdl::ScreenshotStep show;
+    if (!options_.show.empty())
+        show = [this](platform::Engine& shown) {
+            for (const std::string& name : options_.show) {
+                const std::vector<platform::SceneObject*> all = shown.allObjects();
+                const auto found = std::find_if(all.begin(), all.end(), [&](auto* o) { return o->name() == name; });
+                if (found == all.end()) {
+                    err_ << "tablorix: scene " << options_.screenshot[0] << " has no object named " << name << '\n';
+                    return false;
+                }
+                (*found)->SetActive(true);
+            }
+            return true;
+        };
+    return platform::sdl::renderScreenshot(engine, scene, options_.screenshot[1], options_.frames, *size, show)
+               ? 0
+               : kFailed;
 }
 
 } // namespace

@@ -23,6 +23,9 @@ struct Screen {
 
     /// The drawable area is letterboxed to one of the two designs, so its shape tells which is in force.
     static Arrangement arrangement() { return width > height ? Arrangement::Landscape : Arrangement::Portrait; }
+    /// The size in pixels of the design in force: 720 × 1280, or 1280 × 720 in landscape.
+    static float designWidth() { return arrangement() == Arrangement::Landscape ? 1280.0f : 720.0f; }
+    static float designHeight() { return arrangement() == Arrangement::Landscape ? 720.0f : 1280.0f; }
 };
 
 /// Orthographic camera. The main camera is the object tagged "MainCamera".

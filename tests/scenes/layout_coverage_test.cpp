@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "art/glyphs.hpp"
 #include "art/sprite_names.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
+#include "platform/gui.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_layout.hpp"
@@ -219,6 +221,25 @@ TEST_P(LayoutCoverage, EveryScreenAndDialogFillsTheWindowWithNothingOverlappingO
             for (std::size_t j = i + 1; j < targets.size(); ++j)
                 EXPECT_FALSE(targetBox(*targets[i]).overlaps(targetBox(*targets[j])))
                     << targets[i]->gameObject().name() << " and " << targets[j]->gameObject().name();
+        }
+        // The labels of the immediate-mode pass (the quit question): in the view, and on the open dialog's panel.
+        const float pixelsPerUnit = static_cast<float>(platform::Screen::height) / (2 * halfH);
+        for (const platform::GuiLabel& label : platform::Gui::labels()) {
+            float width = 0, height = 0;
+            for (const std::string& line : lines(label.text)) {
+                const art::Image drawn =
+                    art::renderText(line.empty() ? " " : line, {art::Face::Regular, label.style.fontSize});
+                width = std::max(width, static_cast<float>(drawn.width));
+                height += static_cast<float>(drawn.height);
+            }
+            const Box box{view.left + label.x / pixelsPerUnit, view.top - (label.y + height) / pixelsPerUnit,
+                          view.left + (label.x + width) / pixelsPerUnit, view.top - label.y / pixelsPerUnit};
+            EXPECT_TRUE(box.inside(view)) << "\"" << label.text << "\" is cut off: " << box;
+            ASSERT_FALSE(screen.dialog.empty()) << "a label with no dialog open";
+            const SceneObject& panel = scenes::ui::box(*h.anyObject(screen.dialog));
+            const auto* plate = panel.get<platform::SpriteRenderer>();
+            EXPECT_TRUE(box.inside(around(panel.position(), plate->size.x, plate->size.y)))
+                << "\"" << label.text << "\" runs over its dialog: " << box;
         }
         if (!screen.dialog.empty() && platform::Screen::arrangement() == platform::Arrangement::Landscape) {
             const platform::Vec3 box = scenes::ui::box(*h.anyObject(screen.dialog)).position();
