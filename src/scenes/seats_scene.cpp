@@ -203,7 +203,7 @@ constexpr Spot kLandscape[] = {
     {"Coins2", {-10.3f, -6.8f}},
     {"Coins3", {-6.7f, -6.8f}},
     {"Coins4", {-3.1f, -6.8f}},
-    {"BtnPlay", {8.5f, -6.2f}},
+    {"BtnPlay", {8.5f, -6.8f}},
     {"Warning/Box", {0, 4.8f}},
 };
 

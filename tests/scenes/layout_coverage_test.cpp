@@ -116,6 +116,7 @@ const std::vector<Screenful>& screenfuls() {
         {"menu with the quit dialog", scenes::MainMenu, [](Harness& h) { h.tap("BtnQuit"); }, "QuitDialog"},
         {"menu with the rate-us dialog", scenes::MainMenu, [](Harness& h) { h.pressBack(); }, "RateUsDialog"},
         {"seats", scenes::Seats, {}, {}},
+        {"seats once a seat is changed", scenes::Seats, [](Harness& h) { h.tap("SeatRed"); }, {}},
         {"seats with the line-up", scenes::Seats,
          [](Harness& h) {
              setup_walk::chooseSeats(h, {1, 0, 0, 3});
