@@ -1,9 +1,9 @@
 #include "scenes/scene_layout.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/engine.hpp"
+#include "platform/log.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/ui_kit.hpp"
@@ -11,16 +11,18 @@
 namespace scenes {
 namespace {
 
-/// The object of the scene at `path`, shown or hidden: a name, or "Parent/Child".
-platform::SceneObject& resolve(std::string_view path) {
+/// The object of the scene at `path`, shown or hidden: a name, or "Parent/Child". Null, and logged, when the
+/// scene lacks it: the object then keeps its portrait place.
+platform::SceneObject* resolve(std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string_view root = path.substr(0, slash);
     for (platform::SceneObject* object : platform::engine().allObjects()) {
         if (object->name() != root) continue;
-        if (slash == std::string_view::npos) return *object;
-        if (platform::SceneObject* child = object->findChild(path.substr(slash + 1))) return *child;
+        if (slash == std::string_view::npos) return object;
+        if (platform::SceneObject* child = object->findChild(path.substr(slash + 1))) return child;
     }
-    throw std::logic_error("the layout names an object the scene lacks: " + std::string(path));
+    platform::logError("the layout names an object the scene lacks: " + std::string(path));
+    return nullptr;
 }
 
 } // namespace
@@ -32,10 +34,9 @@ platform::Vec2 viewSize(platform::Arrangement arrangement) {
 
 void SceneLayout::use(std::span<const Spot> landscape) {
     placed_.clear();
-    for (const Spot& spot : landscape) {
-        platform::SceneObject& object = resolve(spot.path);
-        placed_.push_back({&object, object.localPosition(), object.localScale(), spot});
-    }
+    for (const Spot& spot : landscape)
+        if (platform::SceneObject* object = resolve(spot.path))
+            placed_.push_back({object, object->localPosition(), object->localScale(), spot});
     inUse_ = true;
     apply(platform::Screen::arrangement());
 }

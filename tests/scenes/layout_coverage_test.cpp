@@ -12,6 +12,7 @@
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/gui.hpp"
+#include "platform/log.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_layout.hpp"
@@ -169,6 +170,8 @@ TEST_P(LayoutCoverage, EveryScreenAndDialogFillsTheWindowWithNothingOverlappingO
         h.load(screen.scene);
         if (screen.open) screen.open(h);
         h.step(30); // dialogs finish opening
+        for (const std::string& line : platform::debugLines())
+            EXPECT_EQ(line.find("the layout names"), std::string::npos) << line;
         const int blockerOrder = topBlockerOrder(h.engine());
 
         const platform::Camera& camera = *platform::Camera::main();
