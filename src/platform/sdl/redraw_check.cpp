@@ -15,7 +15,8 @@ bool sameLook(const DrawItem& a, const DrawItem& b) {
 
 CameraView CameraView::of(const Camera* camera) {
     if (camera == nullptr) return {};
-    return {true, camera->gameObject().position(), camera->orthographicSize, camera->aspect, camera->backgroundColor};
+    const Vec2 half = camera->halfExtents();
+    return {true, camera->gameObject().position(), half.x, half.y, camera->backgroundColor};
 }
 
 namespace {

@@ -20,7 +20,7 @@ bool sameLook(const DrawItem& a, const DrawItem& b);
 struct CameraView {
     bool present = false;
     Vec3 eye;
-    float orthographicSize = 0, aspect = 0;
+    float halfWidth = 0, halfHeight = 0; // of the view, in world units, as arranged now
     Color background;
     static CameraView of(const Camera* camera);
     friend bool operator==(const CameraView&, const CameraView&) = default;

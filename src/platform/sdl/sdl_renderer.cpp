@@ -152,7 +152,7 @@ void Renderer::drawWorld(const DrawList& items, const Camera& camera, const SDL_
     const Color c = camera.backgroundColor;
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
     SDL_RenderFillRect(renderer_, region);
-    const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera.orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera.halfExtents().y);
     for (const DrawItem& item : items) {
         if (region != nullptr) {
             const SDL_Rect box = boundsOf(item, camera);
@@ -203,7 +203,7 @@ void Renderer::drawText(const DrawItem& item, SDL_FPoint centre, float pixelsPer
 }
 
 SDL_Rect Renderer::boundsOf(const DrawItem& item, const Camera& camera) {
-    const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera.orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera.halfExtents().y);
     float w = 0, h = 0;
     if (item.kind == DrawItem::Kind::Sprite) {
         w = std::fabs(item.size.x * item.scale.x) * pixelsPerUnit;
