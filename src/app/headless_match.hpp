@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/rule_list.hpp"
 #include "app/seat_list.hpp"
 
 struct HeadlessMatchOptions {
     SeatList seats{PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu};
+    HouseRules rules;
+    int pawns = 4; // per colour, 1 to 4
     int matches = 1;
     std::uint64_t seed = 1;
     std::optional<std::string> eventsPath; // one JSON object per line for every match event

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "board/coin.hpp"
 #include "board/tiles_unique_id.hpp"
@@ -88,23 +90,37 @@ bool ViewController::OccupiedAi(PawnType colour, int cell) {
 
 void ViewController::BlockCheck(PawnType colour, platform::SceneObject& mover) {
     Coin& a = coinOf(&mover);
+    const int cell = a.CurrentTilePosition;
+    if (cell < 1) return;
     std::vector<int>& table = GameManager::Find().blockedIndexes;
-    for (platform::SceneObject* other : CoinsOf(colour)) {
-        if (other == &mover) continue;
-        Coin& b = coinOf(other);
-        if (b.CurrentTilePosition != a.CurrentTilePosition || b.CurrentTilePosition < 1) continue;
-        std::size_t slot = 0;
-        while (slot < table.size() && table[slot] > 0) ++slot;
-        if (slot == table.size()) continue; // every slot is taken: no blockade
-        table[slot] = a.CurrentTilePosition;
+    std::vector<Coin*> others;
+    for (platform::SceneObject* pawn : CoinsOf(colour))
+        if (pawn != &mover && coinOf(pawn).CurrentTilePosition == cell) others.push_back(&coinOf(pawn));
+    if (others.empty()) return;
+
+    // One blockade per cell: a pawn arriving on a recorded blockade joins it.
+    const auto held = std::find(table.begin(), table.end(), cell);
+    if (held != table.end()) {
+        const auto slot = static_cast<std::int32_t>(held - table.begin());
         a.isPathBlocker = true;
-        a.otherPathBlocker = other;
-        b.isPathBlocker = true;
-        b.otherPathBlocker = &mover;
+        a.blockedPathIndex = slot;
+        for (Coin* b : others)
+            if (b->isPathBlocker && b->blockedPathIndex == slot) a.otherPathBlocker = &b->gameObject();
         platform::logDebug(blockedLine(colour));
-        b.blockedPathIndex = a.blockedPathIndex = static_cast<std::int32_t>(slot);
-        MatchEvents::emit([&] {
-            return MatchEvent{{"e", "blockade"}, {"colour", colourName(colour)}, {"cell", a.CurrentTilePosition}, {"slot", slot}};
-        });
+        return;
     }
+    const auto free = std::find_if(table.begin(), table.end(), [](int slot) { return slot <= 0; });
+    if (free == table.end()) return; // every slot is taken: no blockade
+    const auto slot = static_cast<std::int32_t>(free - table.begin());
+    *free = cell;
+    a.isPathBlocker = true;
+    a.otherPathBlocker = &others.front()->gameObject();
+    for (Coin* b : others) {
+        b->isPathBlocker = true;
+        b->otherPathBlocker = &mover;
+        b->blockedPathIndex = slot;
+    }
+    platform::logDebug(blockedLine(colour));
+    a.blockedPathIndex = slot;
+    MatchEvents::emit([&] { return MatchEvent{{"e", "blockade"}, {"colour", colourName(colour)}, {"cell", cell}, {"slot", slot}}; });
 }

@@ -16,7 +16,8 @@ void AppController::ResetToDefaults() {
     isReachedHome = false;
     isCoinKilled = false;
     SixGivesAnotherTurn = SixAlsoBringsCoinOut = ShowSafeCell = true;
-    TurnOnKilling = TurnOnReachingHome = MustKillAnOpponent = true;
+    TurnOnKilling = TurnOnReachingHome = true;
+    MustKillAnOpponent = false;
     _isDialogue = false;
     isMusic = isSound = true;
     greenUserIcon = redUserIcon = blueUserIcon = yellowUserIcon = {};

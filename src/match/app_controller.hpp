@@ -34,7 +34,7 @@ struct AppController {
     static inline bool ShowSafeCell = true;
     static inline bool TurnOnKilling = true;
     static inline bool TurnOnReachingHome = true;
-    static inline bool MustKillAnOpponent = true;
+    static inline bool MustKillAnOpponent = false;
 
     // Dialogs and input blocking
     static inline bool _isDialogue = false;

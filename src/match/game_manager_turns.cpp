@@ -59,7 +59,10 @@ constexpr std::string_view diceNameOf(PawnType colour) {
 void GameManager::Start() {
     if (!isGamePlay) return;
     currentPawns = {};
-    AppController::MustKillAnOpponent = false;
+    // Nothing of an earlier match carries over: no extra roll, no finished colour.
+    AppController::sameDiceNumbers = false;
+    AppController::playersLeft = 0;
+    for (PawnType colour : kPlayOrder) AppController::clearedFlag(colour) = false;
     GameManagerStartGame();
 }
 
