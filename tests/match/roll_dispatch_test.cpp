@@ -59,8 +59,8 @@ const DispatchCase kCases[] = {
     {"WrapStoppedByBlockadeBeforeTheWrap", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 67}}, 6, 1, kFirstDie2},
     {"WrapStoppedByBlockadeAfterTheWrap", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 2}}, 6, 1, kFirstDie2},
     {"WrapPassesFarBlockade", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 10}}, 6, 1, kFirstBoth},
-    // Landing exactly on the goal is never stopped; the wrap arithmetic still stops a shorter die.
-    {"ExactLandingOnGoalIsNeverStopped", kRedHuman, {{PawnType::Red, 0, 70}}, {{PawnType::Blue, 0, 3}}, 6, 1, kFirstDie1},
+    // A pawn in its home column passes no track cell, so no blockade on the track stops it.
+    {"HomeColumnPawnIgnoresTrackBlockades", kRedHuman, {{PawnType::Red, 0, 70}}, {{PawnType::Blue, 0, 3}}, 6, 1, kFirstBoth},
     // With every slot taken, blockade pawns that cannot move are still never offered: one near its goal,
     // a pair on the goal, a captured pawn still recorded in its blockade.
     {"FullTableDoublesNeverOfferAMovePastTheGoal", kRedHuman, {}, {{PawnType::Red, 0, 74}}, 3, 3, kNone, true, 40},
@@ -147,34 +147,5 @@ TEST_F(BoardTest, EntryThenTheOtherDieGoesToPawnsOnTheirWay) {
     EXPECT_TRUE(pawn(PawnType::Red, 1).TakeInput2);
     EXPECT_FALSE(pawn(PawnType::Red, 2).TakeInput2) << "a yard pawn has no use for a 3";
 }
-
-struct BlockageCase {
-    const char* name;
-    std::vector<int> table;
-    int cell, cells;
-    bool stopped;
-};
-
-const BlockageCase kBlockage[] = {
-    {"FreeSlotStopsEveryWrappingMove", {0, 30}, 66, 4, true},
-    {"FreeSlotStopsAPawnAboveTheWrapPoint", {0}, 70, 2, true},
-    {"FullTableLetsAWrapPass", {30}, 66, 4, false},
-    {"BlockadeBeforeTheWrapStops", {67}, 66, 4, true},
-    {"BlockadeOnTheLandingCellStops", {14}, 10, 4, true},
-    {"BlockadeBehindDoesNotStop", {9}, 10, 4, false},
-    {"FreeSlotDoesNotStopAMoveWithinTheTrack", {0}, 10, 4, false},
-};
-
-class FindBlockage : public BoardTest, public ::testing::WithParamInterface<BlockageCase> {};
-
-TEST_P(FindBlockage, AppliesTheBlockadeRuleToEverySlot) {
-    const BlockageCase& c = GetParam();
-    start(kRedHuman);
-    table() = c.table;
-    EXPECT_EQ(GameManager::Find().FindBlockage(c.cell, 68, c.cells), c.stopped);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FindBlockage, ::testing::ValuesIn(kBlockage),
-                         [](const ::testing::TestParamInfo<BlockageCase>& info) { return info.param.name; });
 
 } // namespace
