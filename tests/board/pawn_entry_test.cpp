@@ -1,6 +1,9 @@
 #include <string>
 
+#include "board/view_controller.hpp"
 #include "match/app_controller.hpp"
+#include "platform/engine.hpp"
+#include "platform/tap_target.hpp"
 #include "platform/animator.hpp"
 #include "platform/ui.hpp"
 #include "support/board_fixture.hpp"
@@ -108,6 +111,25 @@ TEST_F(BoardTest, TappingASecondMarkedPawnMovesTheChooserToIt) {
     h.tap(pawnName(R, 1));
     EXPECT_FALSE(chooserShown(pawn(R, 0)));
     EXPECT_TRUE(chooserShown(pawn(R, 1)));
+}
+
+TEST_F(BoardTest, ATapWherePawnsOverlapReachesTheMarkedPawnUnderneath) {
+    // Three of Blue's pawns share safe cell 12 with Red's; spreading moves two, so Blue's third lies
+    // exactly over Red's pawn.
+    start({U, U, N, N});
+    for (int i = 0; i < 3; ++i) place(B, i, 12);
+    place(R, 0, 12);
+    ViewController::Find().CheckPawnsAtSamePos(pawn(R, 0).gameObject());
+    const platform::Vec3 spot = pawn(R, 0).gameObject().position();
+    const platform::TapTarget* top = h.engine().TapTargetAt({spot.x, spot.y});
+    ASSERT_NE(top, pawn(R, 0).gameObject().get<platform::TapTarget>()) << "the fixture must bury the red pawn";
+    ASSERT_NE(top->gameObject().get<Coin>(), nullptr) << "under another pawn";
+    roll(2, 4);
+    ASSERT_TRUE(pawn(R, 0).TakeInput);
+    h.tapWorld({spot.x, spot.y});
+    EXPECT_TRUE(chooserShown(pawn(R, 0)));
+    choose(R, 0, 1);
+    EXPECT_TRUE(pawn(R, 0).CanMove);
 }
 
 TEST_F(BoardTest, AfterADieIsAppliedNoPawnIsMarkedBlinkingOrScaled) {
