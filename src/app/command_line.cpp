@@ -60,7 +60,9 @@ private:
 
 /// A whole number that is not negative; CLI11's own range checks print the limits of a double.
 const CLI::Validator kNotNegative(
-    [](std::string& text) { return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string(); },
+    [](std::string& text) {
+        return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string();
+    },
     "", "NotNegative");
 
 int CommandLine::run(int argc, const char* const* argv) {

@@ -42,10 +42,16 @@ MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats)
                          {"H", pawn.HomeStartIndex},
                          {"F", pawn.FinalPosition}};
     }
-    return {{"e", "match"},  {"match", match},          {"seed", seed},
-            {"seats", seatNames}, {"W", wrap},          {"colours", colours},
-            {"safe", board.SafePositions}, {"slots", GameManager::Find().blockedIndexes.size()},
-            {"pawns", AppController::NumOfCoins}, {"rules", rulesInForce()}};
+    return {{"e", "match"},
+            {"match", match},
+            {"seed", seed},
+            {"seats", seatNames},
+            {"W", wrap},
+            {"colours", colours},
+            {"safe", board.SafePositions},
+            {"slots", GameManager::Find().blockedIndexes.size()},
+            {"pawns", AppController::NumOfCoins},
+            {"rules", rulesInForce()}};
 }
 
 bool endOfMatchShown() {

@@ -58,7 +58,8 @@ std::vector<const platform::SceneObject*> closeControls() {
     std::vector<const platform::SceneObject*> controls;
     for (const platform::SceneObject* object : platform::engine().allObjects()) {
         const auto* close = object->get<ExitDialogue>();
-        if (close && close->Istrue && close->isActiveAndEnabled() && close->Dialogue && close->Dialogue->activeInHierarchy())
+        if (close && close->Istrue && close->isActiveAndEnabled() && close->Dialogue &&
+            close->Dialogue->activeInHierarchy())
             controls.push_back(object);
     }
     return controls;
@@ -92,7 +93,9 @@ bool HumanTapper::findBoard() {
     return true;
 }
 
-const HumanTapper::ColourView& HumanTapper::onTurn() const { return pawns_[static_cast<std::size_t>(Coin::CurrentTurn)]; }
+const HumanTapper::ColourView& HumanTapper::onTurn() const {
+    return pawns_[static_cast<std::size_t>(Coin::CurrentTurn)];
+}
 
 platform::SceneObject* HumanTapper::readyDice() const {
     if (!AppController::isDiceReadyToRoll) return nullptr;

@@ -22,7 +22,8 @@ const Coin* pawnTakingPress(ViewController& registry) {
     if (top->TakeInput || top->TakeInput2) return top;
     for (platform::SceneObject* pawn : registry.CoinsOf(Coin::CurrentTurn)) {
         const Coin& coin = *pawn->get<Coin>();
-        if ((coin.TakeInput || coin.TakeInput2) && Utility::isClicked_2D(pawn->get<platform::TapTarget>(), true)) return &coin;
+        if ((coin.TakeInput || coin.TakeInput2) && Utility::isClicked_2D(pawn->get<platform::TapTarget>(), true))
+            return &coin;
     }
     return nullptr;
 }
@@ -58,7 +59,8 @@ void Coin::HandleTap() {
         ShowChooser(true);
         return;
     }
-    const bool canEnter = (TakeInput && AppController::DiceRandomNumber >= 1) || (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
+    const bool canEnter =
+        (TakeInput && AppController::DiceRandomNumber >= 1) || (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
     if (!canEnter) return;
     registry.AnimationAndInputOff();
     RemoveBlocker();
@@ -93,7 +95,11 @@ void Coin::DiceInput(int die) {
             NewPawnSpawned();
         } else {
             MatchEvents::emit([&] {
-                return MatchEvent{{"e", "choose"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"die", die}, {"value", value}};
+                return MatchEvent{{"e", "choose"},
+                                  {"colour", colourName(PawnColor)},
+                                  {"pawn", PawnIndex()},
+                                  {"die", die},
+                                  {"value", value}};
             });
             Movement(value);
             value = 0; // used up even when the move was refused
@@ -121,7 +127,9 @@ void Coin::NewPawnSpawned() {
     } else {
         return;
     }
-    MatchEvents::emit([&] { return MatchEvent{{"e", "enter"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}}; });
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "enter"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}};
+    });
     EmitStop();
     GameManager::Find().AfterMovementTurnCheck(gameObject());
 }

@@ -4,9 +4,7 @@
 #include "match/app_controller.hpp"
 #include "match/game_manager.hpp"
 
-bool Coin::MayTurnIn() const {
-    return !AppController::MustKillAnOpponent || GameManager::Find().HasKilled(PawnColor);
-}
+bool Coin::MayTurnIn() const { return !AppController::MustKillAnOpponent || GameManager::Find().HasKilled(PawnColor); }
 
 int Coin::NextCell(int cell, bool mayTurnIn) const {
     if (cell > pawnMovementShiftMovement) return cell + 1; // up the home column
@@ -23,7 +21,8 @@ std::optional<int> Coin::LandingFrom(int from, int cells, const std::vector<int>
         if (cell == FinalPosition) return std::nullopt; // the path would run past the goal
         cell = NextCell(cell, mayTurnIn);
         const bool onTrack = cell <= pawnMovementShiftMovement;
-        if (blocked && onTrack && std::find(blocked->begin(), blocked->end(), cell) != blocked->end()) return std::nullopt;
+        if (blocked && onTrack && std::find(blocked->begin(), blocked->end(), cell) != blocked->end())
+            return std::nullopt;
     }
     return cell;
 }

@@ -119,6 +119,7 @@ void Coin::EndLeg() {
 
 void Coin::EmitStop() const {
     MatchEvents::emit([&] {
-        return MatchEvent{{"e", "stop"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"cell", CurrentTilePosition}};
+        return MatchEvent{
+            {"e", "stop"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"cell", CurrentTilePosition}};
     });
 }

@@ -18,7 +18,8 @@ constexpr float kStackOffset = 0.3f;
 Coin& coinOf(platform::SceneObject* pawn) { return *pawn->get<Coin>(); }
 
 /// Runs `action` on every pawn, index by index, and within an index in the given colour order.
-template <class Action> void forEachPawn(ViewController& registry, const std::array<PawnType, 4>& order, int count, Action action) {
+template <class Action>
+void forEachPawn(ViewController& registry, const std::array<PawnType, 4>& order, int count, Action action) {
     for (int i = 0; i < count; ++i)
         for (PawnType colour : order) action(coinOf(registry.CoinsOf(colour)[static_cast<std::size_t>(i)]));
 }
@@ -60,9 +61,12 @@ void ViewController::CheckPawnsAtSamePos(platform::SceneObject& pawn) {
     // The mover stays put; only the next two pawns found on its cell are spread.
     std::array<Coin*, 2> others{};
     std::size_t found = 0;
-    forEachPawn(*this, {PawnType::Red, PawnType::Green, PawnType::Blue, PawnType::Yellow}, AppController::NumOfCoins, [&](Coin& other) {
-        if (found < others.size() && &other != &mover && other.CurrentTilePosition == mover.CurrentTilePosition) others[found++] = &other;
-    });
+    forEachPawn(*this, {PawnType::Red, PawnType::Green, PawnType::Blue, PawnType::Yellow}, AppController::NumOfCoins,
+                [&](Coin& other) {
+                    if (found < others.size() && &other != &mover &&
+                        other.CurrentTilePosition == mover.CurrentTilePosition)
+                        others[found++] = &other;
+                });
     if (found >= 1) spread(*others[0], -kStackOffset);
     if (found >= 2) spread(*others[1], kStackOffset);
 }
@@ -75,7 +79,8 @@ void ViewController::CaptureValues(PawnType colour, platform::SceneObject& mover
         Coin& pawn = coinOf(pawns[i]);
         if (pawn.CurrentTilePosition != cell) continue;
         MatchEvents::emit([&] {
-            return MatchEvent{{"e", "capture"}, {"colour", colourName(colour)}, {"pawn", static_cast<int>(i)}, {"cell", cell}};
+            return MatchEvent{
+                {"e", "capture"}, {"colour", colourName(colour)}, {"pawn", static_cast<int>(i)}, {"cell", cell}};
         });
         pawn.ResetToHome();
     }
@@ -122,5 +127,7 @@ void ViewController::BlockCheck(PawnType colour, platform::SceneObject& mover) {
     }
     platform::logDebug(blockedLine(colour));
     a.blockedPathIndex = slot;
-    MatchEvents::emit([&] { return MatchEvent{{"e", "blockade"}, {"colour", colourName(colour)}, {"cell", cell}, {"slot", slot}}; });
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "blockade"}, {"colour", colourName(colour)}, {"cell", cell}, {"slot", slot}};
+    });
 }

@@ -42,7 +42,9 @@ void grantBonus(int bonus, bool logDie) {
     }
     if (!slot) return;
     *slot = bonus;
-    MatchEvents::emit([&] { return MatchEvent{{"e", "bonus"}, {"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}}; });
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "bonus"}, {"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}};
+    });
 }
 
 } // namespace

@@ -37,7 +37,11 @@ void playDie(Coin& pawn, int die, std::string_view lineBeforeWalk = {}) {
     if (!lineBeforeWalk.empty()) platform::logDebug(lineBeforeWalk);
     slot = 0;
     MatchEvents::emit([&] {
-        return MatchEvent{{"e", "choose"}, {"colour", colourName(pawn.PawnColor)}, {"pawn", pawn.PawnIndex()}, {"die", die}, {"value", value}};
+        return MatchEvent{{"e", "choose"},
+                          {"colour", colourName(pawn.PawnColor)},
+                          {"pawn", pawn.PawnIndex()},
+                          {"die", die},
+                          {"value", value}};
     });
     pawn.Movement(value);
 }

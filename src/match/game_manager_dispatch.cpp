@@ -79,7 +79,8 @@ void GameManager::TurnFlowDiceRolled() {
                 int& slot = blockedIndexes.at(static_cast<std::size_t>(pawn.blockedPathIndex));
                 if (slot > 0 && slot == pawn.CurrentTilePosition) {
                     MatchEvents::emit([&] {
-                        return MatchEvent{{"e", "unblock"}, {"colour", colourName(turn)}, {"slot", pawn.blockedPathIndex}};
+                        return MatchEvent{
+                            {"e", "unblock"}, {"colour", colourName(turn)}, {"slot", pawn.blockedPathIndex}};
                     });
                     slot = 0;
                 }
@@ -96,7 +97,8 @@ void GameManager::TurnFlowDiceRolled() {
     auto offerEntry = [&](bool withDie1) {
         for (std::size_t i = 0; i < count; ++i) {
             Coin& pawn = coin(i);
-            if (!inYard(pawn) || std::find(blockedIndexes.begin(), blockedIndexes.end(), pawn.StartPosition) != blockedIndexes.end())
+            if (!inYard(pawn) ||
+                std::find(blockedIndexes.begin(), blockedIndexes.end(), pawn.StartPosition) != blockedIndexes.end())
                 continue;
             (withDie1 ? pawn.TakeInput : pawn.TakeInput2) = true;
             entering = true;

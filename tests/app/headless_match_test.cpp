@@ -121,7 +121,8 @@ TEST_F(HeadlessMatch, HouseRulesAndThePawnCountHoldInEveryMatch) {
     std::string error;
     HeadlessMatchOptions options;
     options.rules = *parseRuleList(
-        "sum-of-five=off,doubles-again=off,capture-before-home=on,capture-bonus=off,safe-cells=off,home-bonus=off", error);
+        "sum-of-five=off,doubles-again=off,capture-before-home=on,capture-bonus=off,safe-cells=off,home-bonus=off",
+        error);
     options.pawns = 1;
     const HeadlessMatchSummary summary = play("cpu,user,none,cpu", 3, 21, "rules.jsonl", options);
     EXPECT_EQ(summary.finished, 3);
@@ -174,7 +175,8 @@ TEST(RuleList, NamesEachRuleOnOrOffAndKeepsTheRest) {
     EXPECT_TRUE(rules->SixAlsoBringsCoinOut) << "the last word on a rule holds";
     EXPECT_FALSE(rules->TurnOnReachingHome);
     EXPECT_TRUE(rules->SixGivesAnotherTurn && rules->TurnOnKilling && rules->ShowSafeCell);
-    for (const char* bad : {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on"}) {
+    for (const char* bad :
+         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on"}) {
         EXPECT_FALSE(parseRuleList(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
@@ -186,9 +188,10 @@ TEST(SeatList, AcceptsFourKnownSeatsWithTwoOccupied) {
         bool ok;
     };
     const Case cases[] = {
-        {"cpu,cpu,cpu,cpu", true}, {"user,none,none,cpu", true}, {"user,none,none,none", false},
-        {"cpu,cpu,cpu", false},    {"cpu,cpu,cpu,cpu,cpu", false}, {"cpu,CPU,cpu,cpu", false},
-        {"cpu,,cpu,cpu", false},   {"", false},
+        {"cpu,cpu,cpu,cpu", true},      {"user,none,none,cpu", true},
+        {"user,none,none,none", false}, {"cpu,cpu,cpu", false},
+        {"cpu,cpu,cpu,cpu,cpu", false}, {"cpu,CPU,cpu,cpu", false},
+        {"cpu,,cpu,cpu", false},        {"", false},
     };
     for (const Case& c : cases) {
         std::string error;

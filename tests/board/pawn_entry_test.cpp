@@ -2,9 +2,9 @@
 
 #include "board/view_controller.hpp"
 #include "match/app_controller.hpp"
+#include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
-#include "platform/animator.hpp"
 #include "platform/ui.hpp"
 #include "support/board_fixture.hpp"
 
@@ -153,7 +153,7 @@ TEST_F(BoardTest, AfterADieIsAppliedNoPawnIsMarkedBlinkingOrScaled) {
 struct IgnoredTap {
     const char* name;
     int die1, die2;
-    int cell;         // of the tapped Red pawn 0
+    int cell; // of the tapped Red pawn 0
     bool dialog;
 };
 

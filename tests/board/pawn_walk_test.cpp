@@ -12,7 +12,9 @@
 
 namespace {
 
-platform::Vec3 tileOf(int cell) { return platform::engine().Find("TileParent")->findChild(std::to_string(cell))->position(); }
+platform::Vec3 tileOf(int cell) {
+    return platform::engine().Find("TileParent")->findChild(std::to_string(cell))->position();
+}
 
 bool at(const Coin& pawn, int cell) { return pawn.gameObject().position() == tileOf(cell); }
 
@@ -91,10 +93,13 @@ struct PathCase {
 const PathCase kPaths[] = {
     {"YellowOn30With20RunsPastTheGoal", Y, 30, 20, {}, {}},
     {"RedOn60With20RunsPastTheGoal", R, 60, 20, {}, {}},
-    {"RedOn56With20EndsOnTheGoal", R, 56, 20, {}, {57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}},
+    {"RedOn56With20EndsOnTheGoal", R, 56, 20, {}, {57, 58, 59, 60, 61, 62, 63, 64, 65, 66,
+                                                   67, 68, 69, 70, 71, 72, 73, 74, 75, 76}},
     {"AGoalLandingPastATrackBlockadeIsStopped", R, 56, 20, {60}, {}},
-    {"BlueOn64With20WrapsAndEndsOn16", B, 64, 20, {}, {65, 66, 67, 68, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-    {"BlueOn62With20WrapsAndEndsOn14", B, 62, 20, {}, {63, 64, 65, 66, 67, 68, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {"BlueOn64With20WrapsAndEndsOn16", B, 64, 20, {}, {65, 66, 67, 68, 1,  2,  3,  4,  5,  6,
+                                                       7,  8,  9,  10, 11, 12, 13, 14, 15, 16}},
+    {"BlueOn62With20WrapsAndEndsOn14", B, 62, 20, {}, {63, 64, 65, 66, 67, 68, 1,  2,  3,  4,
+                                                       5,  6,  7,  8,  9,  10, 11, 12, 13, 14}},
     {"RedTurnsInAtTheTrackEnd", R, 66, 4, {}, {67, 68, 69, 70}},
     {"BlueTurnsIn", B, 15, 6, {}, {16, 17, 77, 78, 79, 80}},
     {"YellowTurnsIn", Y, 33, 4, {}, {34, 85, 86, 87}},

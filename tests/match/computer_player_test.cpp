@@ -20,27 +20,51 @@ struct ChoiceCase {
     const char* name;
     std::vector<Spot> pawns;
     int die1, die2;
-    int pawn;             // the Red pawn moved
-    int die;              // the die it plays
-    const char* logLine;  // a line the choice writes, or null
-    int nth = 1;          // which of the turn's choices is checked
+    int pawn;              // the Red pawn moved
+    int die;               // the die it plays
+    const char* logLine;   // a line the choice writes, or null
+    int nth = 1;           // which of the turn's choices is checked
     bool mustKill = false; // captures come before going home
 };
 
 const ChoiceCase kChoices[] = {
     {"CapturesBeforeAnyHomecoming", {{R, 0, 10}, {B, 0, 13}, {R, 1, 72}}, 4, 3, 0, 2, "break Killed PLayer0"},
     {"CaptureWithEitherDiePlaysDie1", {{R, 0, 10}, {B, 0, 14}, {B, 1, 13}}, 4, 3, 0, 1, "break Killed PLayer0"},
-    {"EarlierCandidatesDie2BeatsALaterDie1", {{R, 0, 10}, {B, 0, 13}, {R, 1, 20}, {G, 0, 24}}, 4, 3, 0, 2, "break Killed PLayer0"},
-    {"ALaterCandidateCapturesWhenTheFirstCannot", {{R, 0, 10}, {R, 1, 20}, {G, 0, 24}}, 4, 3, 1, 1, "break Killed PLayer1"},
+    {"EarlierCandidatesDie2BeatsALaterDie1",
+     {{R, 0, 10}, {B, 0, 13}, {R, 1, 20}, {G, 0, 24}},
+     4,
+     3,
+     0,
+     2,
+     "break Killed PLayer0"},
+    {"ALaterCandidateCapturesWhenTheFirstCannot",
+     {{R, 0, 10}, {R, 1, 20}, {G, 0, 24}},
+     4,
+     3,
+     1,
+     1,
+     "break Killed PLayer1"},
     // Before its first capture Red goes round again: from 67 a 3 ends on cell 2.
     {"ThePathRoundTheTrackEndsWhereTheCaptureIs", {{R, 0, 67}, {B, 0, 2}}, 3, 6, 0, 1, "break Killed PLayer0", 1, true},
     // A home-column pawn passes no track cell: the capture is the later candidate's.
-    {"AHomeColumnPawnCapturesNothingOnTheTrack", {{R, 0, 70}, {B, 0, 6}, {R, 1, 20}, {G, 0, 22}}, 4, 2, 1, 2,
+    {"AHomeColumnPawnCapturesNothingOnTheTrack",
+     {{R, 0, 70}, {B, 0, 6}, {R, 1, 20}, {G, 0, 22}},
+     4,
+     2,
+     1,
+     2,
      "break Killed PLayer1"},
     {"ExactHomecomingWithDie1", {{R, 0, 20}, {R, 1, 72}}, 4, 3, 1, 1, "Coming Home"},
     {"ExactHomecomingWithDie2", {{R, 0, 20}, {R, 1, 73}}, 4, 3, 1, 2, "Coming Home2"},
     // The capture with die 1 earns 20; from 15 the 20 reaches Blue's second pawn on 35.
-    {"TheBonusIsPlayedLikeADie", {{R, 0, 11}, {B, 0, 15}, {B, 1, 35}, {R, 1, 40}}, 4, 6, 0, 1, "break Killed PLayer0", 2},
+    {"TheBonusIsPlayedLikeADie",
+     {{R, 0, 11}, {B, 0, 15}, {B, 1, 35}, {R, 1, 40}},
+     4,
+     6,
+     0,
+     1,
+     "break Killed PLayer0",
+     2},
 };
 
 class ComputerChoice : public BoardTest, public ::testing::WithParamInterface<ChoiceCase> {};

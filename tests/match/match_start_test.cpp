@@ -60,7 +60,7 @@ TEST_F(MatchStart, RestartFromThePauseDialogForgetsWhoFinishedAndThePendingDoubl
     ASSERT_EQ(h.engine().activeScene(), scenes::Board);
     firstRollPassesTheTurn();
     // Red finishing again is the new match's first finish: Blue plays on.
-    roll(2, 4); // Blue has nothing to move
+    roll(2, 4);      // Blue has nothing to move
     waitFor("turn"); // Yellow
     waitFor("turn"); // Red
     redFinishesOnDoubles();

@@ -48,7 +48,8 @@ const MatchSetup kSetups[] = {
     {"defaults", "", 4},
     {"captures-first", "capture-before-home=on", 4},
     {"no-bonuses", "capture-bonus=off,home-bonus=off,doubles-again=off", 2},
-    {"all-switched", "sum-of-five=off,doubles-again=off,capture-before-home=on,capture-bonus=off,safe-cells=off,home-bonus=off", 1},
+    {"all-switched",
+     "sum-of-five=off,doubles-again=off,capture-before-home=on,capture-bonus=off,safe-cells=off,home-bonus=off", 1},
     {"three-pawns", "sum-of-five=off", 3},
 };
 

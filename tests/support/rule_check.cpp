@@ -47,7 +47,8 @@ void RuleCheck::checkTable(const MatchEvent& dispatch) {
     // The event reports the table before its doubles step; the model has that step's unblocks already.
     const std::vector<int> before = dispatch["blocked"].get<std::vector<int>>();
     std::vector<int> expected = table_;
-    for (int slot : doublesUnblocks_) expected.at(static_cast<std::size_t>(slot)) = before.at(static_cast<std::size_t>(slot));
+    for (int slot : doublesUnblocks_)
+        expected.at(static_cast<std::size_t>(slot)) = before.at(static_cast<std::size_t>(slot));
     if (expected != before) fail("the blockade table changed without an event", dispatch);
     for (const int cell : before) {
         if (cell < 1) continue;
@@ -110,13 +111,15 @@ void RuleCheck::operator()(const MatchEvent& event) {
             return;
         }
         std::string why;
-        const std::optional<int> end = landing(colour, cells_[colour][static_cast<std::size_t>(pawn)], event["value"], why);
+        const std::optional<int> end =
+            landing(colour, cells_[colour][static_cast<std::size_t>(pawn)], event["value"], why);
         if (!end) fail(why, event);
         expectedStop_ = end.value_or(0);
     } else if (kind == "stop") {
         const std::string& colour = event["colour"].get_ref<const std::string&>();
         const int cell = event["cell"];
-        if (!walker_ || walker_->first != colour || walker_->second != event["pawn"]) fail("a stop nobody chose", event);
+        if (!walker_ || walker_->first != colour || walker_->second != event["pawn"])
+            fail("a stop nobody chose", event);
         else if (cell != expectedStop_) fail("a walk stops off the end of its path", event);
         walker_.reset();
         ++walks_;

@@ -13,8 +13,8 @@
 /// Follows a match's events with a model of its own of the rules and reports the first outcome the
 /// rules forbid: a move whose path runs past the goal or through a track blockade, a walk that stops
 /// off the end of its path, a blockade table that holds a cell its pawns have left (or holds a cell
-/// twice), an extra roll without doubles dispatched, a match over before its time, a bonus whose switch is off, a pawn beyond the pawn count
-/// in play, or a pawn going home before its colour has captured when captures come first.
+/// twice), an extra roll without doubles dispatched, a match over before its time, a bonus whose switch is off, a pawn
+/// beyond the pawn count in play, or a pawn going home before its colour has captured when captures come first.
 class RuleCheck {
 public:
     RuleCheck(const HouseRules& rules, int pawns, const SeatList& seats);
