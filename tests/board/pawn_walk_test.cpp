@@ -105,6 +105,7 @@ const PathCase kPaths[] = {
     {"YellowTurnsIn", Y, 33, 4, {}, {34, 85, 86, 87}},
     {"GreenTurnsIn", G, 50, 3, {}, {51, 93, 94}},
     {"GreenWraps", G, 66, 5, {}, {67, 68, 1, 2, 3}},
+    {"YellowWraps", Y, 67, 3, {}, {68, 1, 2}},
     {"AWrapIsStoppedBeforeTheEnd", G, 66, 5, {67}, {}},
     {"AWrapIsStoppedAfterIt", G, 66, 5, {2}, {}},
     {"ATurnInIsStoppedOnTheLastTrackCell", B, 15, 6, {17}, {}},
