@@ -3,7 +3,7 @@
 #include "app/headless_match.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"

@@ -1,11 +1,10 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
-#include "match/match_events.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
-#include "setup/user_selection.hpp"
 
 namespace {
 
@@ -13,7 +12,7 @@ namespace {
 bool noOtherHumanPlaying(PawnType finished) {
     for (PawnType colour : kPlayOrder)
         if (colour != finished && !AppController::clearedFlag(colour) &&
-            UserSelection::SeatOf(colour) == PlayerState::User)
+            AppController::SeatOf(colour) == PlayerState::User)
             return false;
     return true;
 }

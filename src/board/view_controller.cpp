@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
-#include "setup/user_selection.hpp"
 
 ViewController& ViewController::Find() { return *platform::engine().Find("ViewController")->get<ViewController>(); }
 
@@ -27,7 +26,7 @@ void ViewController::Start() {
     // Every match is played with four pawns per colour, whatever the setup screens chose.
     AppController::NumOfCoins = 4;
     for (PawnType colour : kPlayOrder) {
-        const PlayerState seat = UserSelection::SeatOf(colour);
+        const PlayerState seat = AppController::SeatOf(colour);
         for (platform::SceneObject* pawn : CoinsOf(colour)) {
             if (seat == PlayerState::Cpu)
                 if (auto* target = pawn->get<platform::TapTarget>()) target->setEnabled(false);

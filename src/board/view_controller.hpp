@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "board/pawn_type.hpp"
+#include "core/pawn_type.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 

@@ -1,14 +1,14 @@
 #include "match/dice_anim_controller.hpp"
 
 #include "board/coin.hpp"
-#include "match/app_controller.hpp"
-#include "match/match_events.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 #include "platform/random.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 namespace {
 

@@ -1,15 +1,14 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
+#include "core/match_events.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/tap_target.hpp"
-#include "setup/user_selection.hpp"
-#include "shell/ads_controller.hpp"
 
 namespace {
 
@@ -71,11 +70,11 @@ void GameManager::GameManagerStartGame() {
 
 void GameManager::TurnInitialise() {
     for (PawnType colour : {PawnType::Red, PawnType::Green, PawnType::Yellow, PawnType::Blue}) {
-        if (UserSelection::SeatOf(colour) == PlayerState::User) continue;
+        if (AppController::SeatOf(colour) == PlayerState::User) continue;
         if (auto* target = DiceOf(colour)->get<platform::TapTarget>()) target->setEnabled(false);
     }
     Coin::CurrentTurn = PawnType::Red;
-    const PlayerState red = UserSelection::RedPlayerState;
+    const PlayerState red = AppController::SeatOf(PawnType::Red);
     if (red == PlayerState::None) {
         AppController::isDiceReadyToRoll = false;
         TurnUpdate();
@@ -97,7 +96,7 @@ void GameManager::TurnUpdate() {
             DiceOf(colour)->SetActive(false);
         Coin::CurrentTurn = nextInPlayOrder(Coin::CurrentTurn);
         const PawnType turn = Coin::CurrentTurn;
-        const PlayerState seat = UserSelection::SeatOf(turn);
+        const PlayerState seat = AppController::SeatOf(turn);
         if (seat == PlayerState::None || !hasPawnsOut(turn)) continue;
         MatchEvents::emit([] { return MatchEvent{{"e", "turn"}, {"colour", colourName(Coin::CurrentTurn)}}; });
 
@@ -113,7 +112,7 @@ void GameManager::TurnUpdate() {
         int& turns = humanTurnsOf(*this, turn);
         if (++turns == 10) {
             turns = 0;
-            AdsController::ShowInterstitialAdsStatic();
+            Utility::ShowAds();
         }
         return;
     }

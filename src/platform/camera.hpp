@@ -5,14 +5,23 @@
 
 namespace platform {
 
+enum class ScreenOrientation { Portrait, Landscape };
+
+/// What the game asks of the screen, with its defaults.
+struct ScreenRequests {
+    int targetFrameRate = 60;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+};
+
 /// The drawable area in pixels (the letterboxed viewport on a desktop window), and screen settings
 /// the game may ask for.
 struct Screen {
     static inline int width = 720;
     static inline int height = 1280;
-    static inline int targetFrameRate = 60;
-    enum class Orientation { Portrait, Landscape };
-    static inline Orientation orientation = Orientation::Portrait;
+    using Orientation = ScreenOrientation;
+    static inline ScreenRequests requested;
+    static constexpr int& targetFrameRate = requested.targetFrameRate;
+    static constexpr Orientation& orientation = requested.orientation;
 };
 
 /// Orthographic camera. The main camera is the object tagged "MainCamera".

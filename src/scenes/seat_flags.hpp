@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/pawn_type.hpp"
+#include "core/pawn_type.hpp"
 
 namespace scenes {
 

@@ -2,7 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
-#include "setup/player_state.hpp"
+#include "core/player_state.hpp"
 
 /// The line-up indicators of one seat: at start shows the object that stands for the seat's state
 /// (human, computer or empty). The scene starts all three hidden.

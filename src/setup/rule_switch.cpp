@@ -2,7 +2,7 @@
 
 #include "platform/log.hpp"
 #include "platform/scene_object.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void RuleSwitch::Start() {
     renderer_ = gameObject().get<platform::SpriteRenderer>();

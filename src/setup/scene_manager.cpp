@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/messages.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 bool SceneManager::answer(std::string_view name) {
     static constexpr platform::Message<SceneManager> table[] = {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app_state.hpp"
 #include "match/game_manager.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
@@ -14,7 +15,7 @@
 class SceneManager : public platform::Component {
 public:
     /// A main-menu button has been tapped before in this run.
-    static inline bool isSecondTimeAds = false;
+    static constexpr bool& isSecondTimeAds = core::appState.isSecondTimeAds;
 
     int level = 1;
     /// An active entry stands for a human seat.

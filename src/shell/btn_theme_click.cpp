@@ -5,7 +5,7 @@
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "shell/config.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void BtnThemeClick::Update() {
     if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>()) || !isMainMenu) return;

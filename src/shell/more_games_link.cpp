@@ -3,7 +3,7 @@
 #include "platform/app.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void MoreGamesLink::Clicked() { platform::App::OpenURL(moreGamesLink); }
 

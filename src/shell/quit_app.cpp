@@ -2,7 +2,7 @@
 
 #include "platform/app.hpp"
 #include "platform/scene_object.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void QuitApp::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

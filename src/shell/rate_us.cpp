@@ -2,7 +2,7 @@
 
 #include "platform/app.hpp"
 #include "platform/scene_object.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 std::string RateUs::StorePageUrl() {
     return "https://" + storeHost + "/store/apps/details?id=" + std::string(kPackageId);

@@ -1,8 +1,8 @@
 #include "shell/restart.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/engine.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void Restart::Start() {
     gameManager = platform::engine().Find("GameManager")->get<GameManager>();

@@ -3,7 +3,7 @@
 #include "platform/log.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void Settings::Update() {
     auto* image = gameObject().get<platform::SpriteRenderer>();

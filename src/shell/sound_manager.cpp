@@ -3,7 +3,7 @@
 #include "platform/audio.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void SoundManager::Update() {
     if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/app_state.hpp"
 #include "match/game_manager.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
@@ -21,7 +22,7 @@ public:
     /// The most recently started one.
     static inline TerminateScene* instance = nullptr;
     /// The main menu's back-key dialog is open.
-    static inline bool isRatus = false;
+    static constexpr bool& isRatus = core::appState.isRatus;
 
     TerminateMethod TerminationMethod = TerminateMethod::AutoTerminate;
     int sceneNumber = 0;

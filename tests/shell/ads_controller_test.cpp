@@ -10,7 +10,7 @@
 #include "platform/log.hpp"
 #include "platform/offline_ads.hpp"
 #include "shell/shell_fixture.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 namespace {
 
