@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/app_controller.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 
-ViewController& ViewController::Find() { return *platform::engine().Find("ViewController")->get<ViewController>(); }
+ViewController& ViewController::Find() { return core::require<ViewController>(names::kViewController); }
 
 ViewController::Pawns& ViewController::CoinsOf(PawnType colour) {
     switch (colour) {

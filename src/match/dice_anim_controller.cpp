@@ -3,6 +3,8 @@
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
@@ -103,5 +105,5 @@ void DiceAnimController::Roll() {
 }
 
 void DiceAnimController::CallManager() {
-    platform::engine().SendMessage(*platform::engine().Find("GameManager"), "TurnFlowDiceRolled");
+    platform::engine().SendMessage(core::requireObject(names::kGameManager), "TurnFlowDiceRolled");
 }

@@ -1,9 +1,11 @@
 #include "match/game_manager.hpp"
 
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 
-GameManager& GameManager::Find() { return *platform::engine().Find("GameManager")->get<GameManager>(); }
+GameManager& GameManager::Find() { return core::require<GameManager>(names::kGameManager); }
 
 bool GameManager::answer(std::string_view name) {
     static constexpr platform::Message<GameManager> table[] = {

@@ -4,6 +4,8 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "match/game_manager.hpp"
 #include "core/match_events.hpp"
 #include "platform/animator.hpp"
@@ -72,7 +74,7 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
         AppController::sameDiceNumbers = false;
         MatchEvents::emit([&] { return MatchEvent{{"e", "again"}, {"colour", colourName(turn)}}; });
         if (AppController::SeatOf(turn) == PlayerState::Cpu) {
-            platform::SceneObject& dice = *platform::engine().Find("Dice" + std::string(colourName(turn)));
+            platform::SceneObject& dice = core::requireObject(names::diceOf(turn));
             platform::engine().SendMessage(dice, "HandleChilds");
             dice.get<platform::Animator>()->SetTrigger("new");
         } else {

@@ -5,6 +5,8 @@
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
 #include "core/match_events.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -43,16 +45,6 @@ bool hasPawnsOut(PawnType colour) {
     return false;
 }
 
-constexpr std::string_view diceNameOf(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return "DiceRed";
-    case PawnType::Blue: return "DiceBlue";
-    case PawnType::Yellow: return "DiceYellow";
-    case PawnType::Green: break;
-    }
-    return "DiceGreen";
-}
-
 } // namespace
 
 void GameManager::Start() {
@@ -81,7 +73,7 @@ void GameManager::TurnInitialise() {
         return;
     }
     MatchEvents::emit([] { return MatchEvent{{"e", "turn"}, {"colour", colourName(Coin::CurrentTurn)}}; });
-    platform::SceneObject* dice = platform::engine().Find(diceNameOf(PawnType::Red));
+    platform::SceneObject* dice = &core::requireObject(names::diceOf(PawnType::Red));
     if (red == PlayerState::Cpu) dice->get<platform::Animator>()->SetTrigger("new");
     else dice->get<DiceAnimController>()->DiceInputClickEvent();
 }
@@ -102,7 +94,7 @@ void GameManager::TurnUpdate() {
 
         for (PawnType colour : kPlayOrder) GlowOf(colour)->SetActive(colour == turn);
         DiceOf(turn)->SetActive(true);
-        platform::SceneObject* dice = platform::engine().Find(diceNameOf(turn));
+        platform::SceneObject* dice = &core::requireObject(names::diceOf(turn));
         if (seat != PlayerState::User) {
             platform::engine().SendMessage(*dice, "HandleChilds");
             dice->get<platform::Animator>()->SetTrigger("new");

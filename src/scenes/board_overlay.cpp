@@ -57,7 +57,7 @@ void addBoardLooks() {
     addLook(boardObject("BoardCentre"), sprite::kBoardCentre2);
     for (SceneObject* tile : boardObject("TileParent").children())
         if (tile->get<platform::SpriteRenderer>()->sprite.path == sprite::kCellTrack) addLook(*tile, sprite::kCellTrack2);
-    const GameManager& manager = *boardObject("GameManager").get<GameManager>();
+    const GameManager& manager = GameManager::Find();
     for (PawnType colour : kPlayOrder) {
         const std::size_t seat = seatIndex(colour);
         const std::string name(colourName(colour));

@@ -11,6 +11,7 @@
 #include "board/coin.hpp"
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
+#include "core/object_names.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
@@ -239,7 +240,7 @@ platform::AnimationClip rollClip(PawnType colour) {
 /// A colour's pair of dice. The object sits on die 1's place, under it, so its own sprite stays hidden;
 /// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad.
 SceneObject& addDice(PawnType colour) {
-    const std::string name = "Dice" + std::string(colourName(colour));
+    const std::string name(names::diceOf(colour));
     SceneObject& dice = addSprite(name, nullptr, dicePlace(colour), sprite::kDiceFaces[0], {kDieSize, kDieSize}, kDiceOwn);
     dice.addComponent<platform::AudioSource>(std::string(art::sound::kDiceRoll));
     platform::TapTarget::box(dice, {2 * kDieSpacing + 0.2f, 1.6f}, kDiceFace).offset = {kDieSpacing / 2, 0};
@@ -291,7 +292,7 @@ void buildBoard() {
             coins.push_back(pawn.get<Coin>());
         }
 
-    auto& registry = platform::engine().CreateObject("ViewController").addComponent<ViewController>();
+    auto& registry = platform::engine().CreateObject(std::string(names::kViewController)).addComponent<ViewController>();
     registry.RedCoins = pawns[seatIndex(PawnType::Red)];
     registry.BlueCoins = pawns[seatIndex(PawnType::Blue)];
     registry.YellowCoins = pawns[seatIndex(PawnType::Yellow)];

@@ -1,5 +1,6 @@
 #include "scenes/scene_common.hpp"
 
+#include "core/object_names.hpp"
 #include "platform/engine.hpp"
 
 namespace scenes {
@@ -12,7 +13,7 @@ platform::Camera& addMainCamera() {
 }
 
 GameManager& addGameManager(bool isGamePlay) {
-    auto& manager = platform::engine().CreateObject("GameManager").addComponent<GameManager>();
+    auto& manager = platform::engine().CreateObject(std::string(names::kGameManager)).addComponent<GameManager>();
     manager.isGamePlay = isGamePlay;
     return manager;
 }

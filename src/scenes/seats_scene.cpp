@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "core/object_names.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
@@ -165,7 +166,7 @@ SceneObject& addLineUp() {
     SceneObject& box = ui::box(lineUp);
     const int order = ui::kDialogOrder + 2;
     ui::label("Title", &box, {0, 7.6f}, text::kLineUp, 1.3f, order, ui::tint(palette::kInk), true);
-    SceneObject& users = ui::place("Users", &box, {0, 1.0f});
+    SceneObject& users = ui::place(std::string(names::kUsers), &box, {0, 1.0f});
     addShake(users);
     auto& start = ui::button("BtnStart", &box, {4.3f, -6.0f}, {{7.6f, 2.8f}, palette::kGreen, text::kStart,
                                                                sprite::kIconPlay, order})

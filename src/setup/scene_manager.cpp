@@ -4,6 +4,9 @@
 #include <functional>
 
 #include "core/app_controller.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -18,7 +21,7 @@ bool SceneManager::answer(std::string_view name) {
 }
 
 void SceneManager::Awake() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     tapTarget_ = gameObject().get<platform::TapTarget>();
 }
 
@@ -36,12 +39,12 @@ void SceneManager::Update() {
             Load();
         } else {
             atleastOneHuman->SetActive(true);
-            platform::engine().Find("Users")->get<platform::Animator>()->SetTrigger("new");
+            core::require<platform::Animator>(names::kUsers).SetTrigger("new");
             Invoke("oneHumanPanel", 2.5);
         }
         return;
     }
-    if (!isMainMenu && level == 1) Utility::ShowAds();
+    if (!isMainMenu && level == scenes::MainMenu) Utility::ShowAds();
     platform::logDebug("Loaded 1");
     Load();
 }
@@ -58,6 +61,6 @@ bool SceneManager::CheckSeats() {
     return humanFound && enoughPlayers;
 }
 
-void SceneManager::Load() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(level)); }
+void SceneManager::Load() { gameManager->LoadScene(level); }
 
 void SceneManager::oneHumanPanel() { atleastOneHuman->SetActive(false); }

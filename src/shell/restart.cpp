@@ -5,11 +5,11 @@
 #include "core/utility.hpp"
 
 void Restart::Start() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     tapTarget_ = gameObject().get<platform::TapTarget>();
 }
 
 void Restart::Update() {
     if (Utility::isClicked_2D(tapTarget_) && AppController::_isDialogue)
-        gameManager->StartCoroutine(gameManager->LoadSceneRoutine(level));
+        gameManager->LoadScene(level);
 }

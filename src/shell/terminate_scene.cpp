@@ -53,7 +53,7 @@ bool TerminateScene::answer(std::string_view name) {
 }
 
 void TerminateScene::Awake() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     platform::Camera::main()->aspect =
         GameType == Gametype::Horrizontal ? kLandscapeAspect : platform::Camera::kPortraitAspect;
 }
@@ -110,7 +110,7 @@ void TerminateScene::HandleBackKey() {
     } else if (showDialogOnEscape) {
         ToggleEscapeDialog(*EscapeDialog);
     } else {
-        gameManager->StartCoroutine(gameManager->LoadSceneRoutine(OnEscapeGoToLevel));
+        gameManager->LoadScene(OnEscapeGoToLevel);
     }
 }
 
@@ -136,7 +136,7 @@ void TerminateScene::TerminateStatic() {
     if (instance) instance->Terminate();
 }
 
-void TerminateScene::autoChngeLevel() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(sceneNumber)); }
+void TerminateScene::autoChngeLevel() { gameManager->LoadScene(sceneNumber); }
 
 void TerminateScene::ActiveDialog() { Activate(dialogBox); }
 
