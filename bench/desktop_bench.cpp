@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/art_media.hpp"
 #include "platform/ads.hpp"
 #include "platform/engine.hpp"
 #include "platform/offline_ads.hpp"
@@ -27,6 +28,7 @@ double processCpuSeconds() {
 
 // What main does before it opens the window.
 std::unique_ptr<platform::Engine> freshGame() {
+    installArtMedia();
     scenes::ResetProcessState();
     platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
     platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>());

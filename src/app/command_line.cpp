@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/art_media.hpp"
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
@@ -163,5 +164,6 @@ int CommandLine::screenshot(bool seatsGiven) {
 } // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    installArtMedia();
     return CommandLine(out, err).run(argc, argv);
 }
