@@ -15,6 +15,7 @@
 #include "platform/sdl/desktop_app.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "scenes/process_state.hpp"
+#include "shell/ads_settings.hpp"
 #include "scenes/scene_list.hpp"
 
 // The desktop game in a real window: these need a display (run them under xvfb-run where there is none).
@@ -31,7 +32,7 @@ std::unique_ptr<platform::Engine> freshGame() {
     installArtMedia();
     scenes::ResetProcessState();
     platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
-    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>());
+    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(AdsSettings{}.offline));
     auto engine = std::make_unique<platform::Engine>();
     scenes::registerAll(engine->scenes());
     return engine;
