@@ -18,13 +18,7 @@ bool noOtherHumanPlaying(PawnType finished) {
 }
 
 platform::SceneObject& announcementOf(const Coin& pawn, PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return *pawn.RedWins;
-    case PawnType::Blue: return *pawn.BlueWins;
-    case PawnType::Yellow: return *pawn.YellowWins;
-    case PawnType::Green: break;
-    }
-    return *pawn.GreenWins;
+    return *byColour(colour, pawn.RedWins, pawn.BlueWins, pawn.YellowWins, pawn.GreenWins);
 }
 
 } // namespace

@@ -11,13 +11,7 @@
 ViewController& ViewController::Find() { return core::require<ViewController>(names::kViewController); }
 
 ViewController::Pawns& ViewController::CoinsOf(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return RedCoins;
-    case PawnType::Yellow: return YellowCoins;
-    case PawnType::Blue: return BlueCoins;
-    case PawnType::Green: break;
-    }
-    return GreenCoins;
+    return byColour(colour, RedCoins, BlueCoins, YellowCoins, GreenCoins);
 }
 
 bool ViewController::IsSafe(int cell) const {

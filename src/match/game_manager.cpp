@@ -16,23 +16,11 @@ bool GameManager::answer(std::string_view name) {
 }
 
 platform::SceneObject* GameManager::DiceOf(PawnType colour) const {
-    switch (colour) {
-    case PawnType::Red: return DiceRed;
-    case PawnType::Blue: return DiceBlue;
-    case PawnType::Yellow: return DiceYellow;
-    case PawnType::Green: break;
-    }
-    return DiceGreen;
+    return byColour(colour, DiceRed, DiceBlue, DiceYellow, DiceGreen);
 }
 
 platform::SceneObject* GameManager::GlowOf(PawnType colour) const {
-    switch (colour) {
-    case PawnType::Red: return RedGlow;
-    case PawnType::Blue: return BlueGlow;
-    case PawnType::Yellow: return YellowGlow;
-    case PawnType::Green: break;
-    }
-    return GreenGlow;
+    return byColour(colour, RedGlow, BlueGlow, YellowGlow, GreenGlow);
 }
 
 void GameManager::LoadScene(int scene) { StartCoroutine(LoadSceneRoutine(scene)); }

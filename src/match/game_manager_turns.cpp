@@ -26,13 +26,8 @@ PawnType nextInPlayOrder(PawnType colour) {
 }
 
 int& humanTurnsOf(GameManager& manager, PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return manager.redHumanTurns;
-    case PawnType::Blue: return manager.blueHumanTurns;
-    case PawnType::Yellow: return manager.yellowHumanTurns;
-    case PawnType::Green: break;
-    }
-    return manager.greenHumanTurns;
+    return byColour(colour, manager.redHumanTurns, manager.blueHumanTurns, manager.yellowHumanTurns,
+                    manager.greenHumanTurns);
 }
 
 /// Some pawn of the colour, among those in play, has not reached its goal.

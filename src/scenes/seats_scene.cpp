@@ -2,11 +2,11 @@
 #include <string>
 
 #include "core/object_names.hpp"
+#include "core/pawn_type.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
-#include "scenes/seat_flags.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
 #include "setup/number_of_coins.hpp"
@@ -80,8 +80,8 @@ UserSelection& addSeatButton(SceneObject& seats, const Seat& seat) {
         caption.SetActive(i == 0);
         selection.newGames.push_back(&caption);
     }
-    seatFlag(seat.colour, selection.IsRed, selection.IsBlue, selection.IsYellow, selection.IsGreen) = true;
-    seatFlag(seat.colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
+    byColour(seat.colour, selection.IsRed, selection.IsBlue, selection.IsYellow, selection.IsGreen) = true;
+    byColour(seat.colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
     return selection;
 }
 
@@ -144,7 +144,7 @@ Indicators addLineUpRow(SceneObject& users, const Seat& seat, float y) {
     lineUp.User = indicator("User", sprite::kIconMale, text::kHuman);
     lineUp.Cpu = indicator("Cpu", sprite::kIconComputer, text::kComputer);
     lineUp.None = indicator("None", sprite::kIconEmpty, text::kEmpty);
-    seatFlag(seat.colour, lineUp.IsRed, lineUp.Isblue, lineUp.IsYellow, lineUp.Isgreen) = true;
+    byColour(seat.colour, lineUp.IsRed, lineUp.Isblue, lineUp.IsYellow, lineUp.Isgreen) = true;
     return {lineUp.User, lineUp.None};
 }
 
