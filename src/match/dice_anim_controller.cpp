@@ -30,9 +30,6 @@ void setChildSprite(const platform::SceneObject& dice, std::size_t index, const 
     if (auto* renderer = dice.child(index).get<platform::SpriteRenderer>()) renderer->sprite = sprite;
 }
 
-// The glow's size at rest, which a tap puts back while its pulse stops.
-constexpr platform::Vec3 kGlowRestScale{0.824153f, 0.4726686f, 0};
-
 } // namespace
 
 bool DiceAnimController::answer(std::string_view name) {

@@ -54,15 +54,13 @@ constexpr float kDieSize = 1.2f;
 constexpr float kDieSpacing = 1.3f; // centre to centre of the two dice
 constexpr float kPawnSize = 0.9f;
 
-platform::Sprite spriteOf(std::string_view path) { return platform::Sprite::load(std::string(path)); }
-
 std::size_t seatIndex(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
 
 SceneObject& addSprite(const std::string& name, SceneObject* parent, Vec3 position, std::string_view path,
                        platform::Vec2 size, int order) {
     SceneObject& object = platform::engine().CreateObject(name, parent);
     object.setLocalPosition(position);
-    object.addComponent<platform::SpriteRenderer>(spriteOf(path), size, order);
+    object.addComponent<platform::SpriteRenderer>(platform::Sprite::load(path), size, order);
     return object;
 }
 
@@ -258,7 +256,7 @@ SceneObject& addDice(PawnType colour) {
             .get<platform::SpriteRenderer>()
             ->setEnabled(false);
     }
-    constexpr Vec3 glowRest{0.824153f, 0.4726686f, 0};
+    constexpr Vec3 glowRest = DiceAnimController::kGlowRestScale;
     SceneObject& glow = addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, {4.2f, 4.2f}, kDicePadGlow);
     glow.setLocalScale(glowRest);
     auto& pulsing = glow.addComponent<platform::Animator>();
@@ -267,7 +265,7 @@ SceneObject& addDice(PawnType colour) {
     addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, {2 * kDieSpacing + 0.2f, 1.6f}, kDicePad);
 
     auto& controller = dice.addComponent<DiceAnimController>();
-    for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(spriteOf(face));
+    for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(platform::Sprite::load(face));
     controller.DiceGlowAnimator = &pulsing;
     return dice;
 }

@@ -35,10 +35,9 @@ struct AdsSettings {
     std::string bannerUnitId{kPlaceholderBannerId};
     std::string interstitialUnitId{kPlaceholderInterstitialId};
     std::string storeHost{RateUs::kDefaultStoreHost};
-    platform::OfflineAdsSettings offline{.bannerSprite = platform::Sprite::load(std::string(art::sprite::kAdsBanner)),
-                                         .interstitialSprite =
-                                             platform::Sprite::load(std::string(art::sprite::kAdsInterstitial)),
-                                         .closeSprite = platform::Sprite::load(std::string(art::sprite::kAdsClose))};
+    platform::OfflineAdsSettings offline{.bannerSprite = platform::Sprite::load(art::sprite::kAdsBanner),
+                                         .interstitialSprite = platform::Sprite::load(art::sprite::kAdsInterstitial),
+                                         .closeSprite = platform::Sprite::load(art::sprite::kAdsClose)};
 };
 
 /// Looks up an environment variable; nothing when it is unset.
