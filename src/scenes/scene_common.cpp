@@ -1,6 +1,7 @@
 #include "scenes/scene_common.hpp"
 
 #include "core/object_names.hpp"
+#include "match/game_manager.hpp"
 #include "platform/engine.hpp"
 
 namespace scenes {

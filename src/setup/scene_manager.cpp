@@ -7,11 +7,12 @@
 #include "core/named_lookup.hpp"
 #include "core/object_names.hpp"
 #include "core/scene_numbers.hpp"
+#include "core/utility.hpp"
+#include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/messages.hpp"
-#include "core/utility.hpp"
 
 bool SceneManager::answer(std::string_view name) {
     static constexpr platform::Message<SceneManager> table[] = {

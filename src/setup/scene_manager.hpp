@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "core/app_state.hpp"
-#include "match/game_manager.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
+
+class GameManager;
 
 /// A menu-flow button: a tap loads scene `level`. On the seat screen's start button (`isTrue`) the seats
 /// are checked first: a match needs a human seat and two occupied seats. Main-menu buttons (`isMainMenu`)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "match/game_manager.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
+
+class GameManager;
 
 /// The back key of a scene: leaves for scene `GoToLevel`, or on the main menu (`isMainMenu`) opens and
 /// closes the rate-us or quit dialog, clearing any winner announcement first.

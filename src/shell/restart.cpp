@@ -1,8 +1,9 @@
 #include "shell/restart.hpp"
 
 #include "core/app_controller.hpp"
-#include "platform/engine.hpp"
 #include "core/utility.hpp"
+#include "match/game_manager.hpp"
+#include "platform/engine.hpp"
 
 void Restart::Start() {
     gameManager = &GameManager::Find();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "match/game_manager.hpp"
 #include "platform/component.hpp"
 #include "platform/tap_target.hpp"
+
+class GameManager;
 
 /// A button inside a dialog that loads scene `level`: the board again, or the main menu. It acts only
 /// while a dialog is open.

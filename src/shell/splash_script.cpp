@@ -2,6 +2,7 @@
 
 #include "core/scene_numbers.hpp"
 
+#include "match/game_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 

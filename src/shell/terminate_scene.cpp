@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"

@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "core/app_state.hpp"
-#include "match/game_manager.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/vec.hpp"
+
+class GameManager;
 
 /// The back key of a scene, with animated dialogs: on the main menu (`isMainMenu`) it opens and closes the
 /// rate-us or quit dialog, elsewhere it toggles `EscapeDialog` (`showDialogOnEscape`) or leaves for
