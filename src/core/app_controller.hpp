@@ -55,9 +55,6 @@ struct AppController {
     static constexpr platform::Sprite& yellowUserIcon = core::appState.yellowUserIcon;
     static constexpr bool& IsLook2 = core::appState.IsLook2;
 
-    /// Puts every value of the process-wide record back to its program-start default.
-    static void ResetToDefaults() { core::appState = core::AppState{}; }
-
     // Layout against the 720 x 1280 design, for scene content: design units to screen pixels (M) and
     // back (R), computed in 32-bit floats in the order written.
     static float getMWidth(float value);

@@ -22,6 +22,7 @@ public:
     bool hasClicked = false;
 
     void HandleChilds();
+    // The roll clip's end event of each colour: the game's own names, one roll behind them.
     void RollDiceRed() { Roll(); }
     void RollDiceBlue() { Roll(); }
     void RollDiceYellow() { Roll(); }
