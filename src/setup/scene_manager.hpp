@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/app_state.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
@@ -18,7 +19,7 @@ public:
     /// A main-menu button has been tapped before in this run.
     static constexpr bool& isSecondTimeAds = core::appState.isSecondTimeAds;
 
-    int level = 1;
+    int level = scenes::MainMenu;
     /// An active entry stands for a human seat.
     std::vector<platform::SceneObject*> User;
     /// An active entry stands for an empty seat.

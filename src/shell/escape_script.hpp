@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 
@@ -9,7 +10,7 @@ class GameManager;
 /// closes the rate-us or quit dialog, clearing any winner announcement first.
 class EscapeScript : public platform::Component {
 public:
-    int GoToLevel = 1;
+    int GoToLevel = scenes::MainMenu;
     bool isMainMenu = false;
     bool BackAllowd = true;
     platform::SceneObject* rateUsDialog = nullptr;

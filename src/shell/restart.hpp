@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/tap_target.hpp"
 
@@ -9,7 +10,7 @@ class GameManager;
 /// while a dialog is open.
 class Restart : public platform::Component {
 public:
-    int level = 1;
+    int level = scenes::MainMenu;
     GameManager* gameManager = nullptr;
 
 protected:

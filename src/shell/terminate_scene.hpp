@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app_state.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/vec.hpp"
@@ -26,7 +27,7 @@ public:
     static constexpr bool& isRatus = core::appState.isRatus;
 
     TerminateMethod TerminationMethod = TerminateMethod::AutoTerminate;
-    int sceneNumber = 0;
+    int sceneNumber = scenes::Splash;
     Gametype GameType = Gametype::Horrizontal;
     bool isEscapeAllow = true;
     bool isMainMenu = false;
@@ -34,7 +35,7 @@ public:
     platform::SceneObject* quitdialog = nullptr;
     bool showDialogOnEscape = false;
     platform::SceneObject* EscapeDialog = nullptr;
-    int OnEscapeGoToLevel = 1;
+    int OnEscapeGoToLevel = scenes::MainMenu;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
     AnimationBase EsccapeAnimationBaseOn = AnimationBase::position;
     platform::Vec3 DlgStartPosition{};
