@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/headless_game.hpp"
+#include "app/game_start.hpp"
 #include "app/headless_match.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"

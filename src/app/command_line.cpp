@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/art_media.hpp"
+#include "app/game_start.hpp"
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
@@ -107,7 +107,7 @@ int CommandLine::run(int argc, const char* const* argv) {
         return playHeadless();
     }
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     return platform::sdl::runDesktop(engine, scenes::Splash);
 }
 
@@ -156,7 +156,7 @@ int CommandLine::screenshot(bool seatsGiven) {
     }
     platform::random().seed(options_.seed);
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     return platform::sdl::renderScreenshot(engine, scene, options_.screenshot[1], options_.frames) ? 0 : kFailed;
 }
@@ -164,6 +164,5 @@ int CommandLine::screenshot(bool seatsGiven) {
 } // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    installArtMedia();
     return CommandLine(out, err).run(argc, argv);
 }

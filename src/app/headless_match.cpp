@@ -8,7 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "app/headless_game.hpp"
+#include "app/game_start.hpp"
 #include "app/human_tapper.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/headless_game.hpp"
+#include "app/game_start.hpp"
 #include "platform/engine.hpp"
 
 nlohmann::json dumpScene(int number) {

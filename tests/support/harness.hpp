@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless_game.hpp"
+#include "app/game_start.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"

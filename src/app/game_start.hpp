@@ -3,6 +3,10 @@
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 
+/// Makes `engine` the game's: every scene registered, and the game's own art as the media the drawing and
+/// sound backends use. Every way of starting the game goes through here.
+void prepareGame(platform::Engine& engine);
+
 /// The game as simulations, scene dumps, tests and benchmarks start it: every process-wide value at its
 /// program-start default, then an engine with every scene registered on the headless backend.
 class HeadlessGame {
