@@ -7,11 +7,11 @@
 
 namespace art {
 
-using platform::Image;
 using platform::alphaOf;
 using platform::argb;
 using platform::blueOf;
 using platform::greenOf;
+using platform::Image;
 using platform::redOf;
 
 /// Channel-wise blend, alpha included: t = 0 gives a, t = 1 gives b.

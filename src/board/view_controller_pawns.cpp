@@ -5,8 +5,8 @@
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
-#include "match/game_manager.hpp"
 #include "core/match_events.hpp"
+#include "match/game_manager.hpp"
 #include "platform/log.hpp"
 
 namespace {

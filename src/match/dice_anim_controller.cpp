@@ -5,12 +5,12 @@
 #include "core/match_events.hpp"
 #include "core/named_lookup.hpp"
 #include "core/object_names.hpp"
+#include "core/utility.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 #include "platform/random.hpp"
 #include "platform/tap_target.hpp"
-#include "core/utility.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
-#include "match/game_manager.hpp"
 #include "core/match_events.hpp"
+#include "match/game_manager.hpp"
 #include "platform/engine.hpp"
 
 namespace {

@@ -290,7 +290,8 @@ void buildBoard() {
             coins.push_back(pawn.get<Coin>());
         }
 
-    auto& registry = platform::engine().CreateObject(std::string(names::kViewController)).addComponent<ViewController>();
+    auto& registry =
+        platform::engine().CreateObject(std::string(names::kViewController)).addComponent<ViewController>();
     registry.RedCoins = pawns[seatIndex(PawnType::Red)];
     registry.BlueCoins = pawns[seatIndex(PawnType::Blue)];
     registry.YellowCoins = pawns[seatIndex(PawnType::Yellow)];

@@ -1,8 +1,8 @@
 #include "setup/number_of_coins.hpp"
 
 #include "core/app_controller.hpp"
-#include "platform/sprite_renderer.hpp"
 #include "core/utility.hpp"
+#include "platform/sprite_renderer.hpp"
 
 void NumberOfCoins::Start() {
     tapTarget_ = gameObject().get<platform::TapTarget>();

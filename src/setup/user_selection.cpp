@@ -1,8 +1,8 @@
 #include "setup/user_selection.hpp"
 
 #include "core/app_controller.hpp"
-#include "platform/scene_object.hpp"
 #include "core/utility.hpp"
+#include "platform/scene_object.hpp"
 
 std::optional<PawnType> UserSelection::Seat() const {
     if (IsGreen) return PawnType::Green;

@@ -1,7 +1,7 @@
 #include "shell/quit_dialog_cancel.hpp"
 
-#include "shell/terminate_scene.hpp"
 #include "core/utility.hpp"
+#include "shell/terminate_scene.hpp"
 
 void QuitDialogCancel::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

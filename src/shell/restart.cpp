@@ -11,6 +11,5 @@ void Restart::Start() {
 }
 
 void Restart::Update() {
-    if (Utility::isClicked_2D(tapTarget_) && AppController::_isDialogue)
-        gameManager->LoadScene(level);
+    if (Utility::isClicked_2D(tapTarget_) && AppController::_isDialogue) gameManager->LoadScene(level);
 }

@@ -64,10 +64,10 @@ protected:
     Engine engine;
     HeadlessBackend backend;
     OfflineAdsSdk sdk{{.failLoads = false,
-                        .loadDelaySeconds = 1.0,
-                        .bannerSprite = Sprite::load("Look/Strip"),
-                        .interstitialSprite = Sprite::load("Look/Page"),
-                        .closeSprite = Sprite::load("Look/Cross")}};
+                       .loadDelaySeconds = 1.0,
+                       .bannerSprite = Sprite::load("Look/Strip"),
+                       .interstitialSprite = Sprite::load("Look/Page"),
+                       .closeSprite = Sprite::load("Look/Cross")}};
     std::vector<std::string> events;
     int playPresses = 0;
 };

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/utility.hpp"
 #include "platform/log.hpp"
 #include "platform/offline_ads.hpp"
 #include "shell/ads_settings.hpp"
 #include "shell/shell_fixture.hpp"
-#include "core/utility.hpp"
 
 namespace {
 

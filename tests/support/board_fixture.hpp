@@ -8,8 +8,8 @@
 
 #include "app/seat_list.hpp"
 #include "board/coin.hpp"
-#include "core/pawn_type.hpp"
 #include "core/match_events.hpp"
+#include "core/pawn_type.hpp"
 #include "core/player_state.hpp"
 #include "support/harness.hpp"
 
