@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "match/match_events.hpp"
+#include "core/match_events.hpp"
 
 /// The six house rules of a headless run, each as the rule screen's switch sets it.
 struct HouseRules {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/coin.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
-#include "shell/utility.hpp"
 
 void ButtonScripts::OnEnable() {
     platform::SceneObject& button = gameObject();

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/pawn_type.hpp"
+#include "core/app_state.hpp"
+#include "core/pawn_type.hpp"
 #include "platform/audio.hpp"
 #include "platform/component.hpp"
 #include "platform/routine.hpp"
@@ -19,7 +20,7 @@ class Coin : public platform::Component {
 public:
     using PawnType = ::PawnType;
     /// The colour whose turn it is.
-    static inline PawnType CurrentTurn = PawnType::Green;
+    static constexpr PawnType& CurrentTurn = core::appState.CurrentTurn;
 
     PawnType PawnColor = PawnType::Red;
 

@@ -1,12 +1,12 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
+#include "core/utility.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
 #include "platform/animator.hpp"
 #include "platform/messages.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
 
 namespace {
 

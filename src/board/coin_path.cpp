@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "board/coin.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 
 bool Coin::MayTurnIn() const { return !AppController::MustKillAnOpponent || GameManager::Find().HasKilled(PawnColor); }

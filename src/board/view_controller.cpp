@@ -2,21 +2,16 @@
 
 #include <algorithm>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
-#include "setup/user_selection.hpp"
 
-ViewController& ViewController::Find() { return *platform::engine().Find("ViewController")->get<ViewController>(); }
+ViewController& ViewController::Find() { return core::require<ViewController>(names::kViewController); }
 
 ViewController::Pawns& ViewController::CoinsOf(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return RedCoins;
-    case PawnType::Yellow: return YellowCoins;
-    case PawnType::Blue: return BlueCoins;
-    case PawnType::Green: break;
-    }
-    return GreenCoins;
+    return byColour(colour, RedCoins, BlueCoins, YellowCoins, GreenCoins);
 }
 
 bool ViewController::IsSafe(int cell) const {
@@ -27,7 +22,7 @@ void ViewController::Start() {
     // The match plays the pawn count chosen on the seat screen; four when none was chosen.
     if (AppController::NumOfCoins < 1 || AppController::NumOfCoins > 4) AppController::NumOfCoins = 4;
     for (PawnType colour : kPlayOrder) {
-        const PlayerState seat = UserSelection::SeatOf(colour);
+        const PlayerState seat = AppController::SeatOf(colour);
         const Pawns& pawns = CoinsOf(colour);
         for (std::size_t i = 0; i < pawns.size(); ++i) {
             if (seat == PlayerState::Cpu)

@@ -78,7 +78,8 @@ void buildRules() {
     addRule<KillingTurn>("KillingTurn", -1.5f, text::kKillingTurn);
     addRule<SafeCells>("SafeCells", -5.5f, text::kSafeCells);
     addRule<TurnOnHome>("TurnOnHome", -9.5f, text::kTurnOnHome);
-    ui::button("BtnHowToPlay", nullptr, {0, -13.3f}, {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
+    ui::button("BtnHowToPlay", nullptr, {0, -13.3f},
+               {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
         .addComponent<SceneManager>()
         .level = HowToPlay;
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;

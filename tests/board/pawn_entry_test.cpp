@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/random.hpp"
 #include "support/board_fixture.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/board_layout.hpp"
-#include "setup/player_state.hpp"
+#include "core/player_state.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/rule_list.hpp"
 #include "app/seat_list.hpp"
-#include "match/match_events.hpp"
+#include "core/match_events.hpp"
 
 /// Follows a match's events with a model of its own of the rules and reports the first outcome the
 /// rules forbid: a move whose path runs past the goal or through a track blockade, a walk that stops
