@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(renderer);
         due += period;
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (frame + 1 < frames && now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+        if (frame + 1 < frames && now < due)
+            SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game_start.hpp"
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
+#include "core/app_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
@@ -29,6 +31,8 @@ struct Options {
     bool headless = false;
     std::optional<int> dumpScene;
     std::string seats = "cpu,cpu,cpu,cpu";
+    std::optional<std::string> rules;
+    int pawns = 4;
     int matches = 1;
     std::uint64_t seed = 1;
     std::optional<std::string> events;
@@ -91,6 +95,12 @@ int CommandLine::run(int argc, const char* const* argv) {
         ->check(kNotNegative);
     CLI::Option* seatsOption =
         cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    CLI::Option* rulesOption = cli.add_option(
+        "--rules", options_.rules,
+        "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
+        "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their defaults)");
+    CLI::Option* pawnsOption =
+        cli.add_option("--pawns", options_.pawns, "pawns per colour in headless matches")->check(CLI::Range(1, 4));
     cli.add_option("--matches", options_.matches, "matches to play headless")->check(CLI::Range(1, 1000000));
     cli.add_option("--seed", options_.seed, "seed of the first match")->check(kNotNegative);
     cli.add_option("--events", options_.events, "write every match event to FILE, one JSON object per line");
@@ -116,6 +126,9 @@ int CommandLine::run(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return usageError(e.what());
     }
+
+    if ((rulesOption->count() > 0 || pawnsOption->count() > 0) && (!options_.headless || options_.dumpScene))
+        return usageError("--rules and --pawns go with --headless matches");
 
     // Only the window keeps the player's preferences by default; headless work starts as a fresh install,
     // so its results do not depend on what a player chose.
@@ -147,9 +160,10 @@ int CommandLine::playInWindow(bool seatsGiven, bool framesGiven) {
         const auto seated = seats(error);
         if (!seated) return usageError(error);
         applySeats(*seated);
+        AppController::NumOfCoins = 4;
     }
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     return platform::sdl::runDesktop(engine, seatsGiven ? scenes::Board : scenes::Splash,
                                      framesGiven ? std::optional<int>(options_.frames) : std::nullopt);
 }
@@ -161,6 +175,12 @@ int CommandLine::playHeadless() {
     if (options_.events && !std::ofstream(*options_.events, std::ios::app))
         return usageError("cannot write the events file " + *options_.events);
     HeadlessMatchOptions match;
+    if (options_.rules) {
+        const auto rules = parseRuleList(*options_.rules, error);
+        if (!rules) return usageError(error);
+        match.rules = *rules;
+    }
+    match.pawns = options_.pawns;
     match.seats = *seated;
     match.matches = options_.matches;
     match.seed = options_.seed;
@@ -201,7 +221,7 @@ int CommandLine::screenshot(bool seatsGiven) {
     if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
     platform::random().seed(options_.seed);
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     platform::sdl::ScreenshotStep show;
     if (!options_.show.empty())
