@@ -1,9 +1,9 @@
 #include "art/art_book.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include "art/catalogue.hpp"
+#include "platform/log.hpp"
 
 namespace art {
 
@@ -56,7 +56,7 @@ std::vector<std::string> ArtBook::spritePaths() const {
 
 void ArtBook::reportUnknown(std::string_view kind, std::string_view name) {
     if (!reported_.emplace(name).second) return;
-    std::cerr << "art: unknown " << kind << " \"" << name << "\"\n";
+    platform::logError("art", "unknown " + std::string(kind) + " \"" + std::string(name) + "\"");
 }
 
 } // namespace art

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <string>
 
 #include "art/canvas.hpp"
+#include "platform/log.hpp"
 
 namespace art {
 
@@ -34,8 +34,8 @@ public:
             tried_[i] = true;
             if (ready_) fonts_[i] = TTF_OpenFont(kFontFiles[i], 64);
             if (fonts_[i] == nullptr)
-                std::cerr << "art: font " << kFontFiles[i] << " unavailable (" << TTF_GetError()
-                          << "); drawing shapes instead\n";
+                platform::logWarning("art", std::string("font ") + kFontFiles[i] + " unavailable (" + TTF_GetError() +
+                                                "); drawing shapes instead");
         }
         TTF_Font* font = fonts_[i];
         if (font != nullptr) {

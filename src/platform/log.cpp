@@ -1,14 +1,16 @@
 #include "platform/log.hpp"
 
 #include <algorithm>
-#include <cstdio>
+#include <iostream>
 
 namespace platform {
 namespace {
 
 struct DebugLog {
     std::vector<std::string> lines;
-    bool echo = false;
+    LogEcho echo = LogEcho::Nothing;
+    std::ostream* out = nullptr;
+    std::string prefix;
 };
 
 DebugLog& sink() {
@@ -19,20 +21,34 @@ DebugLog& sink() {
 // Long headless runs would otherwise grow the kept lines without bound.
 constexpr std::size_t kKeptLines = 20000;
 
-void append(std::string line) {
+void append(std::string line, bool problem) {
     auto& log = sink();
-    if (log.echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (log.echo == LogEcho::Everything || (problem && log.echo == LogEcho::Problems)) {
+        std::ostream& out = log.out ? *log.out : std::cerr;
+        out << log.prefix << line << std::endl;
+    }
     if (log.lines.size() >= kKeptLines) log.lines.erase(log.lines.begin(), log.lines.begin() + kKeptLines / 2);
     log.lines.push_back(std::move(line));
 }
 
+std::string tagged(std::string_view level, std::string_view subsystem, std::string_view line) {
+    return std::string(level) + ": " + std::string(subsystem) + ": " + std::string(line);
+}
+
 } // namespace
 
-void logDebug(std::string_view line) { append(std::string(line)); }
-void logError(std::string_view line) { append("error: " + std::string(line)); }
+void logDebug(std::string_view line) { append(std::string(line), false); }
+void logWarning(std::string_view subsystem, std::string_view line) { append(tagged("warning", subsystem, line), true); }
+void logError(std::string_view line) { append("error: " + std::string(line), true); }
+void logError(std::string_view subsystem, std::string_view line) { append(tagged("error", subsystem, line), true); }
 const std::vector<std::string>& debugLines() { return sink().lines; }
 void clearDebugLog() { sink().lines.clear(); }
-void setDebugEcho(bool echoToStderr) { sink().echo = echoToStderr; }
+
+void setLogEcho(LogEcho what, std::ostream* out, std::string_view prefix) {
+    sink().echo = what;
+    sink().out = out;
+    sink().prefix = prefix;
+}
 
 bool debugLogContains(std::string_view line) {
     const auto& lines = sink().lines;

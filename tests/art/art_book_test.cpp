@@ -8,6 +8,7 @@
 
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
+#include "platform/log.hpp"
 
 namespace art {
 namespace {
@@ -138,13 +139,11 @@ TEST(ArtBook, DiceFacesShowOneToSixPips) {
 
 TEST(ArtBook, UnknownPathGivesTheCheckerAndOneLogLine) {
     ArtBook local;
-    testing::internal::CaptureStderr();
+    platform::clearDebugLog();
     const Image& first = local.sprite("Nowhere/Sprite");
     const Image& again = local.sprite("Nowhere/Sprite");
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(&first, &again);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("Nowhere/Sprite"), std::string::npos);
+    EXPECT_EQ(platform::debugLines(), std::vector<std::string>{"error: art: unknown sprite \"Nowhere/Sprite\""});
     std::set<std::uint32_t> colours(first.pixels.begin(), first.pixels.end());
     EXPECT_EQ(colours, (std::set<std::uint32_t>{0xFFFF00FF, 0xFF000000}));
     EXPECT_NE(first.pixel(0, 0), first.pixel(first.width / 8, 0)) << "squares alternate along a row";

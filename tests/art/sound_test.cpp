@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/art_book.hpp"
+#include "platform/log.hpp"
 
 namespace art {
 namespace {
@@ -51,12 +52,10 @@ TEST(Sound, ClipsAreTheSameEveryTime) {
 
 TEST(Sound, UnknownNameGivesAnEmptyClip) {
     ArtBook book;
-    testing::internal::CaptureStderr();
+    platform::clearDebugLog();
     EXPECT_TRUE(book.sound("Sound/Nothing").samples.empty());
     book.sound("Sound/Nothing");
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("Sound/Nothing"), std::string::npos);
+    EXPECT_EQ(platform::debugLines(), std::vector<std::string>{"error: art: unknown sound \"Sound/Nothing\""});
 }
 
 TEST(Sound, DiceRollIsARattleOfSeparateHits) {

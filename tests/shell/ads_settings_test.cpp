@@ -112,7 +112,7 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
         EXPECT_EQ(s.storeHost, defaults.storeHost);
         EXPECT_EQ(s.offline.failLoads, defaults.offline.failLoads);
         EXPECT_EQ(s.offline.loadDelaySeconds, defaults.offline.loadDelaySeconds);
-        EXPECT_TRUE(platform::debugLogContains("Ads setting " + std::string(c.key) +
+        EXPECT_TRUE(platform::debugLogContains("warning: ads: setting " + std::string(c.key) +
                                                " from ads.conf ignored: not in its format"));
     }
 
@@ -120,14 +120,14 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
     const AdsSettings s = read(file("banner_id = ca-app-pub-1234567890123456/1111111111\n"));
     EXPECT_EQ(s.bannerUnitId, "ca-app-pub-1234567890123456/1111111111") << "a bad override keeps the file's value";
     EXPECT_TRUE(
-        platform::debugLogContains("Ads setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
+        platform::debugLogContains("warning: ads: setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
 }
 
 TEST_F(AdsSettingsTest, UnknownKeysAndLinesWithoutAValueAreSkipped) {
     const AdsSettings s = read(file("colour = blue\nfail_loads\nfail_loads = 1\n"));
     EXPECT_TRUE(s.offline.failLoads);
-    EXPECT_TRUE(platform::debugLogContains("Ads settings line ignored: colour"));
-    EXPECT_TRUE(platform::debugLogContains("Ads settings line ignored: fail_loads"));
+    EXPECT_TRUE(platform::debugLogContains("warning: ads: line of ads.conf ignored: colour"));
+    EXPECT_TRUE(platform::debugLogContains("warning: ads: line of ads.conf ignored: fail_loads"));
 }
 
 TEST_F(AdsSettingsTest, ApplyingHandsTheIdentifiersToTheControllerTheHostToRateUsAndInstallsTheOfflineProvider) {

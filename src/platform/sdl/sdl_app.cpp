@@ -1,10 +1,10 @@
 #include "platform/sdl/sdl_app.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/camera.hpp"
+#include "platform/log.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/sdl/desktop_app.hpp"
 #include "platform/sdl/offscreen_target.hpp"
@@ -23,7 +23,7 @@ bool hasEnv(const char* name) {
 
 int runDesktop(Engine& engine, int firstScene) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "tablorix: no window: %s\n", SDL_GetError());
+        logError("sdl", std::string("no window: ") + SDL_GetError());
         return 1;
     }
     int code = 0;
@@ -32,7 +32,7 @@ int runDesktop(Engine& engine, int firstScene) {
         if (app.ok()) {
             while (app.runFrame()) {}
         } else {
-            std::fprintf(stderr, "tablorix: no window: %s\n", SDL_GetError());
+            logError("sdl", std::string("no window: ") + SDL_GetError());
             code = 1;
         }
     }
@@ -40,27 +40,33 @@ int runDesktop(Engine& engine, int firstScene) {
     return code;
 }
 
-bool hasDisplay() {
-    if (!hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool real = driver != "dummy" && driver != "offscreen";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+DisplayCheck checkDisplay() {
+    if (!hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) return {};
+    DisplayCheck check;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        check = {DisplayCheck::Result::Broken, SDL_GetError()};
+    } else {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver != "dummy" && driver != "offscreen") check.result = DisplayCheck::Result::Usable;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     // Nothing else of SDL in use: let go of what video brought up with it (the session bus).
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    return real;
+    return check;
 }
+
+bool hasDisplay() { return checkDisplay().result == DisplayCheck::Result::Usable; }
 
 bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames) {
     OffscreenTarget target(static_cast<int>(Camera::kDesignWidth), static_cast<int>(Camera::kDesignHeight));
     if (!target.ok()) {
-        std::fprintf(stderr, "tablorix: no offscreen renderer: %s\n", SDL_GetError());
+        logError("sdl", std::string("no offscreen renderer: ") + SDL_GetError());
         return false;
     }
     useViewport(target.viewport());
     HeadlessBackend backend(engine);
     if (!engine.loadSceneNow(scene)) {
-        std::fprintf(stderr, "tablorix: there is no scene %d\n", scene);
+        logError("sdl", "there is no scene " + std::to_string(scene));
         return false;
     }
     backend.step(frames);
