@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "platform/camera.hpp"
 #include "platform/log.hpp"
@@ -17,6 +18,21 @@ namespace {
 bool hasEnv(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
+}
+
+/// Why each display named in the environment does not open, in SDL's words.
+std::string namedDisplayErrors() {
+    std::string errors;
+    for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+        if (!hasEnv(variable)) continue;
+        if (SDL_VideoInit(driver) == 0) {
+            SDL_VideoQuit();
+            continue;
+        }
+        if (!errors.empty()) errors += "; ";
+        errors += std::string(variable) + "=" + std::getenv(variable) + ": " + SDL_GetError();
+    }
+    return errors;
 }
 
 } // namespace
@@ -47,8 +63,12 @@ DisplayCheck checkDisplay() {
         check = {DisplayCheck::Result::Broken, SDL_GetError()};
     } else {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (driver != "dummy" && driver != "offscreen") check.result = DisplayCheck::Result::Usable;
+        const bool real = driver != "dummy" && driver != "offscreen";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // SDL falls back to its offscreen driver when the named display is gone; only a driver asked for
+        // by name (tests ask for the dummy one) means there is meant to be no display.
+        if (real) check.result = DisplayCheck::Result::Usable;
+        else if (!hasEnv("SDL_VIDEODRIVER")) check = {DisplayCheck::Result::Broken, namedDisplayErrors()};
     }
     // Nothing else of SDL in use: let go of what video brought up with it (the session bus).
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
