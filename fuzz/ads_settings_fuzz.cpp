@@ -10,9 +10,8 @@
 namespace {
 
 std::string asFile(const AdsSettings& s) {
-    return "app_id = " + s.appId + "\nbanner_id = " + s.bannerUnitId + "\ninterstitial_id = " +
-           s.interstitialUnitId + "\nstore_host = " + s.storeHost +
-           "\nfail_loads = " + (s.offline.failLoads ? "1" : "0") + "\n";
+    return "app_id = " + s.appId + "\nbanner_id = " + s.bannerUnitId + "\ninterstitial_id = " + s.interstitialUnitId +
+           "\nstore_host = " + s.storeHost + "\nfail_loads = " + (s.offline.failLoads ? "1" : "0") + "\n";
 }
 
 } // namespace

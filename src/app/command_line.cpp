@@ -146,8 +146,8 @@ private:
         return kFailed;
     }
     std::optional<std::string> checkOptions();
-    std::optional<std::string> number(const char* option, const std::string& text, std::uint64_t min,
-                                      std::uint64_t max, std::uint64_t& value) const;
+    std::optional<std::string> number(const char* option, const std::string& text, std::uint64_t min, std::uint64_t max,
+                                      std::uint64_t& value) const;
     int play();
     int playHeadless();
     int dump();
@@ -176,14 +176,13 @@ std::optional<std::string> CommandLine::checkOptions() {
     if (given_.count("--screenshot") && given_.count("--dump-scene"))
         return "--screenshot and --dump-scene cannot be used together";
     if (given_.count("--dump-scene") && !options_.headless) return "--dump-scene goes with --headless";
-    mode_ = given_.count("--screenshot") ? Mode::Screenshot
+    mode_ = given_.count("--screenshot")   ? Mode::Screenshot
             : given_.count("--dump-scene") ? Mode::Dump
             : options_.headless            ? Mode::Matches
                                            : Mode::Window;
     for (const std::string& name : given_) {
         const OptionSpec& spec = *findSpec(name);
-        if (!spec.modes.empty() && !spec.modes.count(mode_))
-            return name + " applies only to " + modeNames(spec.modes);
+        if (!spec.modes.empty() && !spec.modes.count(mode_)) return name + " applies only to " + modeNames(spec.modes);
     }
     std::optional<std::string> error;
     if (mode_ == Mode::Dump) error = number("--dump-scene", *options_.dumpScene, 0, INT_MAX, scene_);

@@ -44,9 +44,14 @@ MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats)
                          {"H", pawn.HomeStartIndex},
                          {"F", pawn.FinalPosition}};
     }
-    return {{"e", "match"},  {"match", match},          {"seed", seed},
-            {"seats", seatNames}, {"W", wrap},          {"colours", colours},
-            {"safe", board.SafePositions}, {"slots", GameManager::Find().blockedIndexes.size()}};
+    return {{"e", "match"},
+            {"match", match},
+            {"seed", seed},
+            {"seats", seatNames},
+            {"W", wrap},
+            {"colours", colours},
+            {"safe", board.SafePositions},
+            {"slots", GameManager::Find().blockedIndexes.size()}};
 }
 
 bool endOfMatchShown() {

@@ -30,7 +30,8 @@ ArtBook& ArtBook::shared() {
 const Image& ArtBook::sprite(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     const SpriteTable& table = spriteTable();
-    const auto entry = std::find_if(table.begin(), table.end(), [path](const SpriteEntry& e) { return e.path == path; });
+    const auto entry =
+        std::find_if(table.begin(), table.end(), [path](const SpriteEntry& e) { return e.path == path; });
     if (entry == table.end()) {
         reportUnknown("sprite", path);
         return placeholder_;

@@ -75,7 +75,8 @@ ReadResult FilePreferenceStorage::load() {
 std::string FilePreferenceStorage::save(const std::string& contents) {
     std::error_code error;
     if (const auto folder = file_.parent_path(); !folder.empty()) std::filesystem::create_directories(folder, error);
-    const std::string failure = error ? "cannot create its folder: " + error.message() : writeFileDurably(file_, contents);
+    const std::string failure =
+        error ? "cannot create its folder: " + error.message() : writeFileDurably(file_, contents);
     return failure.empty() ? failure : file_.string() + ": " + failure;
 }
 
@@ -88,7 +89,8 @@ std::filesystem::path FilePreferenceStorage::defaultPath() {
     return base / "tablorix" / "preferences.txt";
 }
 
-MemoryPreferenceStorage::MemoryPreferenceStorage(std::optional<std::string> contents) : contents_(std::move(contents)) {}
+MemoryPreferenceStorage::MemoryPreferenceStorage(std::optional<std::string> contents)
+    : contents_(std::move(contents)) {}
 
 ReadResult MemoryPreferenceStorage::load() {
     if (!contents_) return {};

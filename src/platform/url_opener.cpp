@@ -23,9 +23,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 bool validScheme(std::string_view scheme) {
     const auto isAlpha = [](unsigned char c) { return std::isalpha(c) != 0; };
-    return !scheme.empty() && isAlpha(scheme.front()) && std::all_of(scheme.begin(), scheme.end(), [&](unsigned char c) {
-        return isAlpha(c) || std::isdigit(c) || c == '+' || c == '-' || c == '.';
-    });
+    return !scheme.empty() && isAlpha(scheme.front()) &&
+           std::all_of(scheme.begin(), scheme.end(), [&](unsigned char c) {
+               return isAlpha(c) || std::isdigit(c) || c == '+' || c == '-' || c == '.';
+           });
 }
 
 /// Why `url` must not be opened, or nothing when it is a web address with a host.

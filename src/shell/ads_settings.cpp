@@ -115,8 +115,8 @@ void parseAdsSettings(std::string_view text, std::string_view source, AdsSetting
         if (line.empty() || line.front() == '#') continue;
         const auto equals = line.find('=');
         const std::string_view key = trimmed(line.substr(0, equals));
-        const auto* setting = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                           [&](const Setting& s) { return s.key == key; });
+        const auto* setting =
+            std::find_if(std::begin(kSettings), std::end(kSettings), [&](const Setting& s) { return s.key == key; });
         if (equals == std::string_view::npos || setting == std::end(kSettings)) {
             platform::logWarning("ads", "line of " + std::string(source) + " ignored: " + std::string(key));
             continue;

@@ -48,7 +48,8 @@ class CommandLineFilesTest : public CommandLineTest {
 protected:
     ChildRun runLimited(const std::vector<std::string>& args, const std::function<void()>& limit = {}) {
         if (::geteuid() == 0)
-            for (const auto& entry : fs::recursive_directory_iterator(dir)) ::lchown(entry.path().c_str(), kNobody, kNobody);
+            for (const auto& entry : fs::recursive_directory_iterator(dir))
+                ::lchown(entry.path().c_str(), kNobody, kNobody);
         if (::geteuid() == 0) ::lchown(dir.c_str(), kNobody, kNobody);
         return runInChild([&](std::string& text) {
             ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
@@ -80,15 +81,25 @@ TEST_F(CommandLineFilesTest, BadPreferencesFilesAndPathsNeverStopAGameNorGetRepl
     const std::string unreadable = "tablorix: warning: prefs: preferences cannot be read (";
     const std::string header = "tablorix-preferences 1\n";
     const PrefsCase cases[] = {
-        {"a folder", [](const fs::path& d) { fs::create_directory(d / "p"); return d / "p"; },
+        {"a folder",
+         [](const fs::path& d) {
+             fs::create_directory(d / "p");
+             return d / "p";
+         },
          unreadable + (dir / "p").string() + ": not a regular file)",
          [](const fs::path& p) { EXPECT_TRUE(fs::is_directory(p)); }},
-        {"a FIFO", [](const fs::path& d) { ::mkfifo((d / "p").c_str(), 0644); return d / "p"; },
+        {"a FIFO",
+         [](const fs::path& d) {
+             ::mkfifo((d / "p").c_str(), 0644);
+             return d / "p";
+         },
          unreadable + (dir / "p").string() + ": not a regular file)",
          [](const fs::path& p) { EXPECT_TRUE(fs::is_fifo(p)); }},
-        {"/dev/null", [](const fs::path&) { return fs::path("/dev/null"); }, unreadable + "/dev/null: not a regular file)",
+        {"/dev/null", [](const fs::path&) { return fs::path("/dev/null"); },
+         unreadable + "/dev/null: not a regular file)",
          [](const fs::path& p) { EXPECT_TRUE(fs::is_character_file(p)); }},
-        {"/dev/zero", [](const fs::path&) { return fs::path("/dev/zero"); }, unreadable + "/dev/zero: not a regular file)",
+        {"/dev/zero", [](const fs::path&) { return fs::path("/dev/zero"); },
+         unreadable + "/dev/zero: not a regular file)",
          [](const fs::path& p) { EXPECT_TRUE(fs::is_character_file(p)); }},
         {"a huge sparse file",
          [&](const fs::path& d) {
@@ -137,7 +148,8 @@ TEST_F(CommandLineFilesTest, BadPreferencesFilesAndPathsNeverStopAGameNorGetRepl
          },
          "",
          [&](const fs::path& p) {
-             EXPECT_EQ(fs::status(p).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+             EXPECT_EQ(fs::status(p).permissions(),
+                       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
              EXPECT_EQ(readFile(p), header + "FirstBootUp=1\nTheme=1\n");
          }},
         {"a name of 255 characters", [](const fs::path& d) { return d / std::string(255, 'n'); }, "",
@@ -147,8 +159,7 @@ TEST_F(CommandLineFilesTest, BadPreferencesFilesAndPathsNeverStopAGameNorGetRepl
              writeFile(d / "p", "tablorix-preferences 1\r\nTheme=2\r\nGAME_MUSIC=1");
              return d / "p";
          },
-         "",
-         [&](const fs::path& p) { EXPECT_EQ(readFile(p), header + "FirstBootUp=1\nGAME_MUSIC=1\nTheme=2\n"); }},
+         "", [&](const fs::path& p) { EXPECT_EQ(readFile(p), header + "FirstBootUp=1\nGAME_MUSIC=1\nTheme=2\n"); }},
         {"a path below a file",
          [](const fs::path& d) {
              writeFile(d / "file", "");
@@ -203,16 +214,31 @@ TEST_F(CommandLineFilesTest, OutputThatCannotBeWrittenWhollyIsAFailureAndLeavesN
         std::string message;
         std::vector<std::string> filesAfter;
     } cases[] = {
-        {"events on a full disk", {"--headless", "--events", "/dev/full"}, 0,
-         "tablorix: could not write the events file /dev/full: No space left on device", {}},
-        {"events past the size a file may have", {"--headless", "--matches", "3", "--events", events.string()}, 20000,
-         "tablorix: could not write the events file " + events.string() + ": File too large", {"ev.jsonl"}},
-        {"a screenshot past the size a file may have", {"--screenshot", "1", shot.string(), "--frames", "2"}, 20000,
-         "tablorix: error: png: cannot write " + shot.string() + ": cannot write it: File too large", {}},
-        {"a screenshot into a missing folder", {"--screenshot", "1", (dir / "none" / "x.png").string(), "--frames", "2"},
-         0, "tablorix: error: png: cannot write " + (dir / "none" / "x.png").string(), {}},
-        {"a screenshot onto a folder", {"--screenshot", "1", dir.string(), "--frames", "2"}, 0,
-         "tablorix: error: png: cannot write " + dir.string() + ": not a regular file", {}},
+        {"events on a full disk",
+         {"--headless", "--events", "/dev/full"},
+         0,
+         "tablorix: could not write the events file /dev/full: No space left on device",
+         {}},
+        {"events past the size a file may have",
+         {"--headless", "--matches", "3", "--events", events.string()},
+         20000,
+         "tablorix: could not write the events file " + events.string() + ": File too large",
+         {"ev.jsonl"}},
+        {"a screenshot past the size a file may have",
+         {"--screenshot", "1", shot.string(), "--frames", "2"},
+         20000,
+         "tablorix: error: png: cannot write " + shot.string() + ": cannot write it: File too large",
+         {}},
+        {"a screenshot into a missing folder",
+         {"--screenshot", "1", (dir / "none" / "x.png").string(), "--frames", "2"},
+         0,
+         "tablorix: error: png: cannot write " + (dir / "none" / "x.png").string(),
+         {}},
+        {"a screenshot onto a folder",
+         {"--screenshot", "1", dir.string(), "--frames", "2"},
+         0,
+         "tablorix: error: png: cannot write " + dir.string() + ": not a regular file",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,7 +254,8 @@ TEST_F(CommandLineFilesTest, OutputThatCannotBeWrittenWhollyIsAFailureAndLeavesN
     }
 
     writeFile(shot, old);
-    const ChildRun child = runLimited({"--screenshot", "1", shot.string(), "--frames", "2"}, [] { limitFileSize(20000); });
+    const ChildRun child =
+        runLimited({"--screenshot", "1", shot.string(), "--frames", "2"}, [] { limitFileSize(20000); });
     EXPECT_EQ(child.exitCode(), 1) << child.text;
     EXPECT_EQ(readFile(shot), old) << "a failed screenshot keeps the file it would have replaced";
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{"shot.png"});

@@ -15,7 +15,6 @@
 
 using ::testing::HasSubstr;
 
-
 TEST_F(CommandLineTest, BadArgumentsGetAMessageNamingWhatIsWrongAndExitCodeTwo) {
     const std::string shot = (dir / "shot.png").string();
     const struct {
@@ -74,7 +73,8 @@ TEST_F(CommandLineTest, BadArgumentsGetAMessageNamingWhatIsWrongAndExitCodeTwo) 
 TEST_F(CommandLineTest, EveryNumberIsTakenWhole) {
     EXPECT_EQ(run({"--headless", "--seats", "cpu,cpu,none,none", "--matches=2", "--seed", "007"}), 0) << err.str();
     EXPECT_THAT(out.str(), HasSubstr("matches finished: 2 of 2"));
-    EXPECT_EQ(run({"--headless", "--seats", "cpu,cpu,none,none", "--seed", "18446744073709551614", "--matches", "2"}), 0)
+    EXPECT_EQ(run({"--headless", "--seats", "cpu,cpu,none,none", "--seed", "18446744073709551614", "--matches", "2"}),
+              0)
         << "the last two seeds there are";
 }
 

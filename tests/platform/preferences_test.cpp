@@ -27,9 +27,7 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-void writeFile(const fs::path& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
+void writeFile(const fs::path& path, const std::string& contents) { std::ofstream(path, std::ios::binary) << contents; }
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -88,7 +86,10 @@ struct DamagedCase {
 TEST_F(PreferencesTest, DamagedFilesGiveDefaultsOneLineAndAreRepairedByTheNextWrite) {
     const std::string header = "tablorix-preferences 1\n";
     const DamagedCase cases[] = {
-        {"garbage", "\x7f" "ELF\x01\x02\xff\xfe garbage\nmore", ""},
+        {"garbage",
+         "\x7f"
+         "ELF\x01\x02\xff\xfe garbage\nmore",
+         ""},
         {"empty file", "", ""},
         {"truncated mid-line", header + "Theme=2\nRat", "Theme=2\n"},
         {"truncated mid-value", header + "Rated=1\nTheme=", "Rated=1\n"},
@@ -201,9 +202,9 @@ TEST_F(PreferencesTest, StoredPreferencesThatCannotBeReadAreLeftAsTheyAre) {
         clearDebugLog();
 
         Preferences prefs = open();
-        EXPECT_EQ(debugLines(), std::vector<std::string>{"warning: prefs: preferences cannot be read (" + file_.string() +
-                                                         ": " + c.reason +
-                                                         "); playing on defaults, and changes will not be saved"});
+        EXPECT_EQ(debugLines(),
+                  std::vector<std::string>{"warning: prefs: preferences cannot be read (" + file_.string() + ": " +
+                                           c.reason + "); playing on defaults, and changes will not be saved"});
         EXPECT_EQ(prefs.GetInt("Theme"), 0);
         clearDebugLog();
         prefs.SetInt("Theme", 2);

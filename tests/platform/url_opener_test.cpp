@@ -129,9 +129,9 @@ std::vector<std::string> noticeTexts() {
 
 TEST_F(DesktopOpenerTest, MissingXdgOpenIsSaidWithTheAddress) {
     EXPECT_FALSE(openUrl("https://example.com/missing"));
-    EXPECT_EQ(debugLines(), (std::vector<std::string>{
-                                "warning: url: could not start xdg-open: No such file or directory",
-                                "warning: url: the page could not be opened: https://example.com/missing"}));
+    EXPECT_EQ(debugLines(),
+              (std::vector<std::string>{"warning: url: could not start xdg-open: No such file or directory",
+                                        "warning: url: the page could not be opened: https://example.com/missing"}));
     EXPECT_EQ(noticeTexts().back(), "The page could not be opened:\nhttps://example.com/missing");
 }
 

@@ -90,8 +90,8 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
         const char* key;
     };
     const Case cases[] = {
-        {"app_id = ca-app-pub-1234567890123456/0123456789", "app_id"},  // a unit's separator
-        {"app_id = ca-app-pub-123456789012345~0123456789", "app_id"},   // 15 digits
+        {"app_id = ca-app-pub-1234567890123456/0123456789", "app_id"}, // a unit's separator
+        {"app_id = ca-app-pub-123456789012345~0123456789", "app_id"},  // 15 digits
         {"banner_id = ca-app-pub-1234567890123456~1111111111", "banner_id"},
         {"interstitial_id = pub-1234567890123456/2222222222", "interstitial_id"},
         {"store_host = evil.example/phish?x=", "store_host"},
@@ -119,8 +119,8 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
     environment = {{"TABLORIX_ADS_BANNER_ID", "garbage"}};
     const AdsSettings s = read(file("banner_id = ca-app-pub-1234567890123456/1111111111\n"));
     EXPECT_EQ(s.bannerUnitId, "ca-app-pub-1234567890123456/1111111111") << "a bad override keeps the file's value";
-    EXPECT_TRUE(
-        platform::debugLogContains("warning: ads: setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
+    EXPECT_TRUE(platform::debugLogContains(
+        "warning: ads: setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
 }
 
 TEST_F(AdsSettingsTest, UnknownKeysAndLinesWithoutAValueAreSkipped) {

@@ -36,7 +36,8 @@ inline ChildRun runInChild(const std::function<int(std::string& text)>& body) {
     ::close(channel[1]);
     ChildRun run;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) run.text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        run.text.append(buffer, static_cast<std::size_t>(n));
     ::close(channel[0]);
     if (pid < 0 || ::waitpid(pid, &run.status, 0) != pid) run.status = -1;
     return run;

@@ -18,9 +18,7 @@ DesktopApp::DesktopApp(Engine& engine, int firstScene) : engine_(engine) {
 
 DesktopApp::~DesktopApp() { engine_.setAudioOutput(std::make_unique<RecordingAudioOutput>()); }
 
-PointerMapping DesktopApp::mapping() const {
-    return {window_.size(), window_.drawableSize(), window_.viewport()};
-}
+PointerMapping DesktopApp::mapping() const { return {window_.size(), window_.drawableSize(), window_.viewport()}; }
 
 bool DesktopApp::runFrame() {
     PointerMapping map = mapping();

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/camera.hpp"
-#include "platform/log.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "platform/log.hpp"
 #include "platform/sdl/desktop_app.hpp"
 #include "platform/sdl/offscreen_target.hpp"
 #include "platform/sdl/png_writer.hpp"
@@ -46,7 +46,8 @@ int runDesktop(Engine& engine, int firstScene) {
     {
         DesktopApp app(engine, firstScene);
         if (app.ok()) {
-            while (app.runFrame()) {}
+            while (app.runFrame()) {
+            }
         } else {
             logError("sdl", std::string("no window: ") + SDL_GetError());
             code = 1;

@@ -26,9 +26,9 @@ std::vector<std::uint8_t> wavOf(const art::SoundClip& clip) {
     for (char c : std::string_view("RIFF")) wav.push_back(static_cast<std::uint8_t>(c));
     putLE(wav, 36 + dataBytes, 4);
     for (char c : std::string_view("WAVEfmt ")) wav.push_back(static_cast<std::uint8_t>(c));
-    putLE(wav, 16, 4);       // format chunk size
-    putLE(wav, 1, 2);        // PCM
-    putLE(wav, 1, 2);        // mono
+    putLE(wav, 16, 4); // format chunk size
+    putLE(wav, 1, 2);  // PCM
+    putLE(wav, 1, 2);  // mono
     putLE(wav, rate, 4);
     putLE(wav, rate * 2, 4); // bytes a second
     putLE(wav, 2, 2);        // bytes a frame
