@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/camera.hpp"
 #include "platform/gui.hpp"
@@ -45,10 +46,12 @@ void drawNotice(double now) {
     GuiStyle style;
     style.fontSize = std::max(8, static_cast<int>(width / 42));
     const float x = width * 0.04f;
-    const float y = static_cast<float>(Screen::height) * 0.12f;
-    const float shadow = std::max(1.0f, static_cast<float>(style.fontSize) / 10);
-    style.textColor = Color{0, 0, 0, 0.85f};
-    Gui::Label(x + shadow, y + shadow, *text, style);
+    // Between a menu's title and its first button; over a match it crosses only the top of the board.
+    const float y = static_cast<float>(Screen::height) * 0.235f;
+    const float edge = std::max(1.0f, static_cast<float>(style.fontSize) / 9);
+    style.textColor = Color{0, 0, 0, 1};
+    for (const auto& [dx, dy] : {std::pair{-edge, 0.0f}, {edge, 0.0f}, {0.0f, -edge}, {0.0f, edge}})
+        Gui::Label(x + dx, y + dy, *text, style);
     style.textColor = Color::white();
     Gui::Label(x, y, *text, style);
 }

@@ -10,7 +10,7 @@ void showNotice(std::string text);
 
 /// Adds the current notice, if one is still due at app time `now` (its time starts at the first pass
 /// that draws it), to this frame's GUI labels, near the top of the screen and legible on any
-/// background (a dark shadow under white text).
+/// background (white text with a dark edge).
 void drawNotice(double now);
 
 } // namespace platform

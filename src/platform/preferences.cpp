@@ -68,7 +68,7 @@ FilePreferenceStorage::FilePreferenceStorage(std::filesystem::path file) : file_
 
 ReadResult FilePreferenceStorage::load() {
     ReadResult stored = readSmallFile(file_, kMaxBytes);
-    stored.reason = file_.string() + ": " + stored.reason;
+    if (stored.status == ReadResult::Status::Unreadable) stored.reason = file_.string() + ": " + stored.reason;
     return stored;
 }
 

@@ -62,7 +62,8 @@ public:
 
     int GetInt(std::string_view key, int fallback = 0) const;
     bool HasKey(std::string_view key) const;
-    /// Keys that are empty or hold '=', a newline or a NUL are refused with a debug line.
+    /// Keys that are empty or hold '=', a newline or a NUL are refused with an error in the log. A change
+    /// that cannot be saved still holds in memory, with a warning.
     void SetInt(std::string_view key, int value);
 
     /// Replaces what is in memory with what the storage holds, keeping every well-formed entry. Stored
