@@ -123,10 +123,8 @@ struct Options {
 /// Sends the log's warnings and errors to the run's error stream for as long as the run lasts.
 class LogEchoScope {
 public:
-    LogEchoScope(bool quiet, std::ostream& err) {
-        platform::setLogEcho(quiet ? platform::LogEcho::Nothing : platform::LogEcho::Problems, &err, "tablorix: ");
-    }
-    ~LogEchoScope() { platform::setLogEcho(platform::LogEcho::Nothing); }
+    LogEchoScope(bool quiet, std::ostream& err) { platform::echoProblemsTo(quiet ? nullptr : &err, "tablorix: "); }
+    ~LogEchoScope() { platform::echoProblemsTo(nullptr); }
     LogEchoScope(const LogEchoScope&) = delete;
     LogEchoScope& operator=(const LogEchoScope&) = delete;
 };

@@ -1,15 +1,14 @@
 #include "platform/log.hpp"
 
 #include <algorithm>
-#include <iostream>
+#include <ostream>
 
 namespace platform {
 namespace {
 
 struct DebugLog {
     std::vector<std::string> lines;
-    LogEcho echo = LogEcho::Nothing;
-    std::ostream* out = nullptr;
+    std::ostream* echo = nullptr;
     std::string prefix;
 };
 
@@ -23,10 +22,7 @@ constexpr std::size_t kKeptLines = 20000;
 
 void append(std::string line, bool problem) {
     auto& log = sink();
-    if (log.echo == LogEcho::Everything || (problem && log.echo == LogEcho::Problems)) {
-        std::ostream& out = log.out ? *log.out : std::cerr;
-        out << log.prefix << line << std::endl;
-    }
+    if (problem && log.echo) *log.echo << log.prefix << line << std::endl;
     if (log.lines.size() >= kKeptLines) log.lines.erase(log.lines.begin(), log.lines.begin() + kKeptLines / 2);
     log.lines.push_back(std::move(line));
 }
@@ -44,9 +40,8 @@ void logError(std::string_view subsystem, std::string_view line) { append(tagged
 const std::vector<std::string>& debugLines() { return sink().lines; }
 void clearDebugLog() { sink().lines.clear(); }
 
-void setLogEcho(LogEcho what, std::ostream* out, std::string_view prefix) {
-    sink().echo = what;
-    sink().out = out;
+void echoProblemsTo(std::ostream* out, std::string_view prefix) {
+    sink().echo = out;
     sink().prefix = prefix;
 }
 

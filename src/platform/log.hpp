@@ -8,7 +8,7 @@
 namespace platform {
 
 /// The debug log: every line is kept in memory so tests can read it. Warnings and errors are also
-/// echoed as they happen, wherever setLogEcho says.
+/// echoed as they happen, wherever echoProblemsTo says.
 void logDebug(std::string_view line);
 /// Something the person should know about (a setting ignored, a file that could not be saved), logged
 /// as "warning: <subsystem>: <line>".
@@ -22,9 +22,8 @@ const std::vector<std::string>& debugLines();
 void clearDebugLog();
 bool debugLogContains(std::string_view line);
 
-enum class LogEcho { Nothing, Problems, Everything };
-/// Which lines are also written to `out` (standard error when null), after `prefix`, as they are logged:
-/// none (the default, and what tests use), warnings and errors, or every line.
-void setLogEcho(LogEcho what, std::ostream* out = nullptr, std::string_view prefix = {});
+/// Where warnings and errors are also written, after `prefix`, as they are logged; null (the default,
+/// and what tests use) keeps them in memory only.
+void echoProblemsTo(std::ostream* out, std::string_view prefix = {});
 
 } // namespace platform
