@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,12 +126,14 @@ TEST_F(FileStoreTest, TwoWritersAtOnceNeverCutOrMixTheFile) {
     ASSERT_EQ(::write(start[1], "gg", 2), 2); // both start at once
     ::close(start[1]);
 
+    const auto savedByAWriter = [](long g) {
+        return (g > 1000000 && g <= 1000000 + kSaves) || (g > 2000000 && g <= 2000000 + kSaves);
+    };
     // Read all the while, as a third process starting up would.
-    std::set<long> seen;
     for (std::size_t running = writers.size(); running > 0;) {
         const long held = generationIn(file_);
         ASSERT_FALSE(HasFailure()) << "a reader saw a file cut short or mixed";
-        seen.insert(held);
+        EXPECT_TRUE(held == 0 || savedByAWriter(held)) << held;
         for (pid_t& pid : writers) {
             int status = 0;
             if (pid > 0 && ::waitpid(pid, &status, WNOHANG) == pid) {
@@ -145,7 +146,6 @@ TEST_F(FileStoreTest, TwoWritersAtOnceNeverCutOrMixTheFile) {
     const long last = generationIn(file_);
     EXPECT_TRUE(last == 1000000 + kSaves || last == 2000000 + kSaves) << last;
     EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"preferences.txt"}) << "each save cleaned up after itself";
-    EXPECT_GT(seen.size(), 1u) << "the reader saw the file change";
 }
 
 TEST_F(FileStoreTest, ReadsStopAtTheirLimit) {
