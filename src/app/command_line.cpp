@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -36,8 +37,9 @@ enum class Mode { Window, Matches, Dump, Screenshot };
 
 struct OptionSpec {
     const char* name;
-    int values;
+    int values;           // -1: one or more
     std::set<Mode> modes; // empty: every mode
+    bool repeatable = false;
 };
 
 const std::vector<OptionSpec>& optionSpecs() {
@@ -51,6 +53,8 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"--prefs", 1, {}},
         {"--screenshot", 2, {Mode::Screenshot}},
         {"--frames", 1, {Mode::Screenshot}},
+        {"--window", 1, {Mode::Screenshot}},
+        {"--show", -1, {Mode::Screenshot}, true},
         {"--quiet", 0, {}},
         {"--help", 0, {}},
         {"-h", 0, {}},
@@ -92,17 +96,18 @@ std::optional<std::string> checkShape(int argc, const char* const* argv, std::se
             if (const auto suggestion = nearestName(name, known)) message += "; did you mean " + *suggestion + "?";
             return message;
         }
-        if (!given.insert(name).second) return name + " is given twice";
-        int values = spec->values;
+        if (!given.insert(name).second && !spec->repeatable) return name + " is given twice";
         if (equals != std::string_view::npos) {
-            if (values != 1) return name + " cannot take a value with '='";
+            if (spec->values == 0 || spec->values == 2) return name + " cannot take a value with '='";
             continue;
         }
-        for (; values > 0; --values) {
-            if (++i >= argc) return name + " needs " + (spec->values == 2 ? "two values" : "a value");
-            if (std::string_view(argv[i]).starts_with("--"))
-                return name + " needs " + (spec->values == 2 ? "two values" : "a value") + " before " + argv[i];
+        const std::string needs = spec->values == 2 ? "two values" : "a value";
+        for (int values = std::abs(spec->values); values > 0; --values) {
+            if (++i >= argc) return name + " needs " + needs;
+            if (std::string_view(argv[i]).starts_with("--")) return name + " needs " + needs + " before " + argv[i];
         }
+        // One or more: every word up to the next option belongs to it.
+        while (spec->values < 0 && i + 1 < argc && !std::string_view(argv[i + 1]).starts_with('-')) ++i;
     }
     return std::nullopt;
 }
@@ -118,7 +123,20 @@ struct Options {
     std::optional<std::string> prefs;
     std::vector<std::string> screenshot; // scene and file
     std::string frames = "60";
+    std::string window = "720x1280";
+    std::vector<std::string> show; // objects to show, in order
 };
+
+/// "WxH", each side a whole number of pixels within reason.
+std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
+    constexpr int kSmallest = 16, kLargest = 8192;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto w = parseWholeNumber(std::string_view(text).substr(0, x), kSmallest, kLargest);
+    const auto h = parseWholeNumber(std::string_view(text).substr(x + 1), kSmallest, kLargest);
+    if (!w || !h) return std::nullopt;
+    return platform::sdl::PictureSize{static_cast<int>(*w), static_cast<int>(*h)};
+}
 
 /// Sends the log's warnings and errors to the run's error stream for as long as the run lasts.
 class LogEchoScope {
@@ -212,6 +230,12 @@ int CommandLine::run(int argc, const char* const* argv) {
         ->expected(2)
         ->type_name("N FILE");
     cli.add_option("--frames", options_.frames, "frames to run before the screenshot (1 to 1000000)")->type_name("N");
+    cli.add_option("--window", options_.window, "size of the screenshot's picture, as a window of W x H pixels")
+        ->type_name("WxH");
+    cli.add_option("--show", options_.show,
+                   "show the scene's hidden object NAME (a dialog) before the screenshot; may be repeated")
+        ->type_name("NAME")
+        ->take_all();
     cli.add_flag("--quiet", options_.quiet, "do not print the warnings and errors of the log on standard error");
     try {
         cli.parse(argc, argv);
@@ -297,14 +321,30 @@ int CommandLine::screenshot() {
         if (!seated) return usageError(error);
         applySeats(*seated);
     }
+    const auto size = pictureSize(options_.window);
+    if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
     installPreferences(options_.prefs, false);
     platform::random().seed(seed_);
     platform::Engine engine;
     scenes::registerAll(engine.scenes());
     const int scene = static_cast<int>(scene_);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
+    platform::sdl::ScreenshotStep show;
+    if (!options_.show.empty())
+        show = [this](platform::Engine& shown) {
+            for (const std::string& name : options_.show) {
+                const std::vector<platform::SceneObject*> all = shown.allObjects();
+                const auto found = std::find_if(all.begin(), all.end(), [&](auto* o) { return o->name() == name; });
+                if (found == all.end()) {
+                    err_ << "tablorix: scene " << options_.screenshot[0] << " has no object named " << name << '\n';
+                    return false;
+                }
+                (*found)->SetActive(true);
+            }
+            return true;
+        };
     const std::string& file = options_.screenshot[1];
-    return platform::sdl::renderScreenshot(engine, scene, file, static_cast<int>(frames_))
+    return platform::sdl::renderScreenshot(engine, scene, file, static_cast<int>(frames_), *size, show)
                ? 0
                : failure("no screenshot was written to " + file);
 }

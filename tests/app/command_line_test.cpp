@@ -59,6 +59,14 @@ TEST_F(CommandLineTest, BadArgumentsGetAMessageNamingWhatIsWrongAndExitCodeTwo) 
          "--seats applies only to headless matches (--headless) and --screenshot"},
         {{"--screenshot", "1", shot, "--matches", "2"}, "--matches applies only to headless matches"},
         {{"--headless", "--dump-scene", "1", "--screenshot", "1", shot}, "cannot be used together"},
+        {{"--screenshot", "1", shot, "--window", "1280"}, "--window takes a size such as 1280x720"},
+        {{"--screenshot", "1", shot, "--window", "0x720"}, "--window takes a size such as 1280x720"},
+        {{"--screenshot", "1", shot, "--window", "1280x99999"}, "--window takes a size such as 1280x720"},
+        {{"--screenshot", "1", shot, "--window", "-5x720"}, "--window takes a size such as 1280x720"},
+        {{"--screenshot", "1", shot, "--window", " 1280x720"}, "--window takes a size such as 1280x720"},
+        {{"--window", "1280x720"}, "--window applies only to --screenshot"},
+        {{"--screenshot", "1", shot, "--show"}, "--show needs a value"},
+        {{"--headless", "--show", "QuitDialog"}, "--show applies only to --screenshot"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

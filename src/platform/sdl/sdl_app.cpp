@@ -78,8 +78,9 @@ DisplayCheck checkDisplay() {
 
 bool hasDisplay() { return checkDisplay().result == DisplayCheck::Result::Usable; }
 
-bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames) {
-    OffscreenTarget target(static_cast<int>(Camera::kDesignWidth), static_cast<int>(Camera::kDesignHeight));
+bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames, PictureSize size,
+                      const ScreenshotStep& before) {
+    OffscreenTarget target(size.width, size.height);
     if (!target.ok()) {
         logError("sdl", std::string("no offscreen renderer: ") + SDL_GetError());
         return false;
@@ -91,6 +92,10 @@ bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int
         return false;
     }
     backend.step(frames);
+    if (before) {
+        if (!before(engine)) return false;
+        backend.runFor(0.5);
+    }
     target.render();
     return writePng(target.image(), pngPath);
 }
