@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/argument_checks.hpp"
+#include "app/game_start.hpp"
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
@@ -280,7 +281,7 @@ int CommandLine::play() {
         return playHeadless();
     }
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     return platform::sdl::runDesktop(engine, scenes::Splash);
 }
 
@@ -326,7 +327,7 @@ int CommandLine::screenshot() {
     installPreferences(options_.prefs, false);
     platform::random().seed(seed_);
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     const int scene = static_cast<int>(scene_);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     platform::sdl::ScreenshotStep show;

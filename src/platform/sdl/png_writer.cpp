@@ -9,7 +9,7 @@
 
 namespace platform::sdl {
 
-bool writePng(const art::Image& image, const std::string& path) {
+bool writePng(const Image& image, const std::string& path) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
@@ -18,10 +18,10 @@ bool writePng(const art::Image& image, const std::string& path) {
     std::vector<png_byte> rows(image.pixels.size() * 4);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         const std::uint32_t p = image.pixels[i];
-        rows[i * 4 + 0] = static_cast<png_byte>(art::redOf(p));
-        rows[i * 4 + 1] = static_cast<png_byte>(art::greenOf(p));
-        rows[i * 4 + 2] = static_cast<png_byte>(art::blueOf(p));
-        rows[i * 4 + 3] = static_cast<png_byte>(art::alphaOf(p));
+        rows[i * 4 + 0] = static_cast<png_byte>(redOf(p));
+        rows[i * 4 + 1] = static_cast<png_byte>(greenOf(p));
+        rows[i * 4 + 2] = static_cast<png_byte>(blueOf(p));
+        rows[i * 4 + 3] = static_cast<png_byte>(alphaOf(p));
     }
     // Encoded in memory first, so the file is only ever replaced by a whole picture.
     png_alloc_size_t size = 0;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "art/image.hpp"
+#include "platform/image.hpp"
 
 namespace platform::sdl {
 
 /// Writes the image as an 8-bit RGBA PNG, replacing the file only once the whole picture is written;
 /// false (and an error in the log) when it cannot be.
-bool writePng(const art::Image& image, const std::string& path);
+bool writePng(const Image& image, const std::string& path);
 
 } // namespace platform::sdl
