@@ -48,6 +48,8 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"--headless", 0, {Mode::Matches, Mode::Dump, Mode::Screenshot}},
         {"--dump-scene", 1, {Mode::Dump}},
         {"--seats", 1, {Mode::Matches, Mode::Screenshot}},
+        {"--rules", 1, {Mode::Matches}},
+        {"--pawns", 1, {Mode::Matches}},
         {"--matches", 1, {Mode::Matches}},
         {"--seed", 1, {Mode::Matches, Mode::Screenshot}},
         {"--events", 1, {Mode::Matches}},
@@ -118,6 +120,8 @@ struct Options {
     bool quiet = false;
     std::optional<std::string> dumpScene;
     std::string seats = "cpu,cpu,cpu,cpu";
+    std::optional<std::string> rules;
+    std::string pawns = "4";
     std::string matches = "1";
     std::string seed = "1";
     std::optional<std::string> events;
@@ -175,7 +179,7 @@ private:
     Options options_;
     std::set<std::string> given_;
     Mode mode_ = Mode::Window;
-    std::uint64_t matches_ = 1, seed_ = 1, frames_ = 60, scene_ = 0;
+    std::uint64_t matches_ = 1, seed_ = 1, frames_ = 60, scene_ = 0, pawns_ = 4;
 };
 
 std::optional<std::string> CommandLine::number(const char* option, const std::string& text, std::uint64_t min,
@@ -204,6 +208,7 @@ std::optional<std::string> CommandLine::checkOptions() {
     std::optional<std::string> error;
     if (mode_ == Mode::Dump) error = number("--dump-scene", *options_.dumpScene, 0, INT_MAX, scene_);
     if (!error && mode_ == Mode::Screenshot) error = number("--screenshot", options_.screenshot[0], 0, INT_MAX, scene_);
+    if (!error) error = number("--pawns", options_.pawns, 1, 4, pawns_);
     if (!error) error = number("--matches", options_.matches, 1, 1000000, matches_);
     if (!error) error = number("--seed", options_.seed, 0, kLargestSeed, seed_);
     if (!error) error = number("--frames", options_.frames, 1, 1000000, frames_);
@@ -222,6 +227,11 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_option("--dump-scene", options_.dumpScene, "print scene N as JSON after its first frame (with --headless)")
         ->type_name("N");
     cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    cli.add_option("--rules", options_.rules,
+                   "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
+                   "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their "
+                   "defaults)");
+    cli.add_option("--pawns", options_.pawns, "pawns per colour in headless matches (1 to 4)")->type_name("N");
     cli.add_option("--matches", options_.matches, "matches to play headless (1 to 1000000)")->type_name("N");
     cli.add_option("--seed", options_.seed, "seed of the first match; match k gets seed + k")->type_name("S");
     cli.add_option("--events", options_.events, "write every match event to FILE, one JSON object per line");
@@ -293,6 +303,12 @@ int CommandLine::playHeadless() {
         return usageError("cannot write the events file " + *options_.events);
     if (mode_ == Mode::Matches) installPreferences(options_.prefs, false);
     HeadlessMatchOptions match;
+    if (options_.rules) {
+        const auto rules = parseRuleList(*options_.rules, error);
+        if (!rules) return usageError(error);
+        match.rules = *rules;
+    }
+    match.pawns = static_cast<int>(pawns_);
     match.seats = *seated;
     match.matches = static_cast<int>(matches_);
     match.seed = seed_;

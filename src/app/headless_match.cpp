@@ -51,7 +51,9 @@ MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats)
             {"W", wrap},
             {"colours", colours},
             {"safe", board.SafePositions},
-            {"slots", GameManager::Find().blockedIndexes.size()}};
+            {"slots", GameManager::Find().blockedIndexes.size()},
+            {"pawns", AppController::NumOfCoins},
+            {"rules", rulesInForce()}};
 }
 
 bool endOfMatchShown() {
@@ -136,6 +138,8 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
         platform::random().seed(seed);
         applySeats(options.seats);
+        applyRules(options.rules);
+        AppController::NumOfCoins = options.pawns;
         engine.loadSceneNow(scenes::Board);
         place = 0;
         matchTurns = 0;

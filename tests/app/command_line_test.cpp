@@ -67,6 +67,15 @@ TEST_F(CommandLineTest, BadArgumentsGetAMessageNamingWhatIsWrongAndExitCodeTwo) 
         {{"--window", "1280x720"}, "--window applies only to --screenshot"},
         {{"--screenshot", "1", shot, "--show"}, "--show needs a value"},
         {{"--headless", "--show", "QuitDialog"}, "--show applies only to --screenshot"},
+        {{"--headless", "--rules", "sum-of-six=off"}, "unknown rule 'sum-of-six' in --rules"},
+        {{"--headless", "--rules", "safe-cells=no"}, "--rules: safe-cells takes on or off, got 'no'"},
+        {{"--headless", "--rules", "safe-cells"}, "safe-cells"},
+        {{"--headless", "--rules", "safe-cells=on,"}, "--rules"},
+        {{"--headless", "--pawns", "0"}, "--pawns takes a whole number from 1 to 4, not '0'"},
+        {{"--headless", "--pawns", "5"}, "--pawns takes a whole number from 1 to 4, not '5'"},
+        {{"--headless", "--pawns", "4x"}, "--pawns takes a whole number from 1 to 4, not '4x'"},
+        {{"--rules", "safe-cells=off"}, "--rules applies only to headless matches (--headless)"},
+        {{"--headless", "--dump-scene", "4", "--pawns", "2"}, "--pawns applies only to headless matches (--headless)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
