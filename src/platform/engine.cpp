@@ -6,6 +6,7 @@
 #include "platform/animator.hpp"
 #include "platform/gui.hpp"
 #include "platform/log.hpp"
+#include "platform/notice.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
@@ -314,6 +315,7 @@ void Engine::runGui() {
     Gui::beginPass();
     runHook(
         guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
+    drawNotice(clock_.time);
 }
 
 void Engine::destroyNow(SceneObject& object) {

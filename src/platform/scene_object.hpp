@@ -61,7 +61,8 @@ public:
         // Exact class first: comparing type identities by address (one per class in this program, unlike the
         // name comparison of ==) serves nearly every lookup; the cast below still finds any class it misses.
         for (const auto& c : components_)
-            if (&typeid(*c) == &typeid(T) && !c->destroyed_) return static_cast<T*>(c.get());
+            if (const Component& component = *c; &typeid(component) == &typeid(T) && !c->destroyed_)
+                return static_cast<T*>(c.get());
         for (const auto& c : components_)
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) return typed;
         return nullptr;

@@ -90,8 +90,8 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
         const char* key;
     };
     const Case cases[] = {
-        {"app_id = ca-app-pub-1234567890123456/0123456789", "app_id"},  // a unit's separator
-        {"app_id = ca-app-pub-123456789012345~0123456789", "app_id"},   // 15 digits
+        {"app_id = ca-app-pub-1234567890123456/0123456789", "app_id"}, // a unit's separator
+        {"app_id = ca-app-pub-123456789012345~0123456789", "app_id"},  // 15 digits
         {"banner_id = ca-app-pub-1234567890123456~1111111111", "banner_id"},
         {"interstitial_id = pub-1234567890123456/2222222222", "interstitial_id"},
         {"store_host = evil.example/phish?x=", "store_host"},
@@ -112,22 +112,22 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
         EXPECT_EQ(s.storeHost, defaults.storeHost);
         EXPECT_EQ(s.offline.failLoads, defaults.offline.failLoads);
         EXPECT_EQ(s.offline.loadDelaySeconds, defaults.offline.loadDelaySeconds);
-        EXPECT_TRUE(platform::debugLogContains("Ads setting " + std::string(c.key) +
+        EXPECT_TRUE(platform::debugLogContains("warning: ads: setting " + std::string(c.key) +
                                                " from ads.conf ignored: not in its format"));
     }
 
     environment = {{"TABLORIX_ADS_BANNER_ID", "garbage"}};
     const AdsSettings s = read(file("banner_id = ca-app-pub-1234567890123456/1111111111\n"));
     EXPECT_EQ(s.bannerUnitId, "ca-app-pub-1234567890123456/1111111111") << "a bad override keeps the file's value";
-    EXPECT_TRUE(
-        platform::debugLogContains("Ads setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
+    EXPECT_TRUE(platform::debugLogContains(
+        "warning: ads: setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
 }
 
 TEST_F(AdsSettingsTest, UnknownKeysAndLinesWithoutAValueAreSkipped) {
     const AdsSettings s = read(file("colour = blue\nfail_loads\nfail_loads = 1\n"));
     EXPECT_TRUE(s.offline.failLoads);
-    EXPECT_TRUE(platform::debugLogContains("Ads settings line ignored: colour"));
-    EXPECT_TRUE(platform::debugLogContains("Ads settings line ignored: fail_loads"));
+    EXPECT_TRUE(platform::debugLogContains("warning: ads: line of ads.conf ignored: colour"));
+    EXPECT_TRUE(platform::debugLogContains("warning: ads: line of ads.conf ignored: fail_loads"));
 }
 
 TEST_F(AdsSettingsTest, ApplyingHandsTheIdentifiersToTheControllerTheHostToRateUsAndInstallsTheOfflineProvider) {

@@ -13,8 +13,16 @@ namespace platform::sdl {
 /// or `frames` frames have been shown. Returns the process exit code.
 int runDesktop(Engine& engine, int firstScene, std::optional<int> frames = std::nullopt);
 
-/// Whether a real display (X11 or Wayland) can be opened; SDL's dummy and offscreen drivers don't count.
-/// When there is one, SDL's video is left started for the window (`runDesktop` ends it).
+/// What the display check found: no display named at all (or only SDL's dummy and offscreen drivers),
+/// a real display (X11 or Wayland) that opens, or one that is named but does not open, with SDL's reason.
+/// A usable display leaves SDL's video started for the window (`runDesktop` ends it).
+struct DisplayCheck {
+    enum class Result { None, Usable, Broken };
+    Result result = Result::None;
+    std::string error;
+};
+DisplayCheck checkDisplay();
+/// Whether checkDisplay() finds a usable display.
 bool hasDisplay();
 
 /// The size of a picture in pixels: the portrait design's by default.

@@ -43,12 +43,12 @@ std::vector<std::uint8_t> wavOf(const SoundClip& clip) {
 
 MixerAudioOutput::MixerAudioOutput() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logDebug(std::string("no audio: ") + SDL_GetError());
+        logWarning("audio", std::string("no sound: ") + SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         // The audio subsystem stays up until SDL_Quit: ending it now waits for SDL's device-watching thread.
-        logDebug(std::string("no audio: ") + Mix_GetError());
+        logWarning("audio", std::string("no sound: ") + Mix_GetError());
         return;
     }
     open_ = true;
@@ -71,7 +71,7 @@ Mix_Chunk* MixerAudioOutput::chunk(std::string_view clip) {
     if (!sound.samples.empty()) {
         const std::vector<std::uint8_t> wav = wavOf(sound);
         made = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        if (made == nullptr) logDebug("sound " + std::string(clip) + " did not load: " + Mix_GetError());
+        if (made == nullptr) logError("audio", "sound " + std::string(clip) + " did not load: " + Mix_GetError());
     }
     return chunks_.emplace(std::string(clip), made).first->second;
 }
