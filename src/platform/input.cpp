@@ -30,6 +30,7 @@ void Input::beginFrame() {
             if (first) {
                 primaryFinger_ = e.finger;
                 pointerWentDown_ = true;
+                ++pressNumber_;
                 pointerHeld_ = true;
                 pointerPosition_ = e.position;
             }
@@ -56,6 +57,7 @@ void Input::beginFrame() {
             break;
         case Kind::PointerDown:
             pointerWentDown_ = true;
+            ++pressNumber_;
             pointerHeld_ = mouseHeld_ = true;
             pointerPosition_ = e.position;
             break;

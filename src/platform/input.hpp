@@ -40,6 +40,8 @@ public:
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool backWentDown() const { return backWentDown_; }
     bool backWentUp() const { return backWentUp_; }
+    /// How many presses (touch or mouse) have begun so far; the current press, once it has begun, is this number.
+    long long pressNumber() const { return pressNumber_; }
 
 private:
     enum class Kind { TouchDown, TouchMove, TouchUp, PointerDown, PointerMove, PointerUp, BackDown, BackUp };
@@ -63,6 +65,7 @@ private:
     bool mouseHeld_ = false;
     Vec2 pointerPosition_;
     bool backWentDown_ = false, backWentUp_ = false;
+    long long pressNumber_ = 0;
 };
 
 } // namespace platform

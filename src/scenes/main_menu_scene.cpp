@@ -12,6 +12,7 @@
 #include "shell/quit_app.hpp"
 #include "shell/quit_dialog_cancel.hpp"
 #include "shell/rate_us.hpp"
+#include "shell/rate_us_dialog_mark.hpp"
 #include "shell/terminate_scene.hpp"
 #include "shell/text_label.hpp"
 
@@ -40,6 +41,8 @@ using platform::SceneObject;
 constexpr float kMenuButtonWidth = 12;
 constexpr float kRoundButton = 2.8f;
 constexpr platform::Vec2 kDialogButton{4.8f, 2.4f};
+constexpr float kQuitButtonY = -3.5f;
+constexpr float kQuitBoxY = 5.2f;
 
 SceneObject& menuButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
                         std::string_view caption) {
@@ -62,7 +65,8 @@ SceneObject& sceneButton(std::string name, float y, std::uint32_t colour, std::s
 
 /// The two look controls under one parent; each one's first child, its star, marks the chosen look.
 void addLookChoice() {
-    ui::label("LookLabel", nullptr, {0, -6.9f}, text::kBoardLook, 0.9f, ui::kContentOrder, platform::Color::white(), true);
+    ui::label("LookLabel", nullptr, {0, -6.9f}, text::kBoardLook, 0.9f, ui::kContentOrder, platform::Color::white(),
+              true);
     SceneObject& choice = ui::place("LookChoice", nullptr, {0, -9.2f});
     const struct {
         const char* name;
@@ -86,7 +90,7 @@ void addLookChoice() {
 SceneObject& addRateUsDialog() {
     // The back key may open it over the quit dialog that the quit button opened.
     SceneObject& dialog = ui::dialog("RateUsDialog", {17, 12.1f}, sprite::kUiPanel, ui::kOverDialogOrder);
-    dialog.addComponent<DialogBoxes>();
+    dialog.addComponent<RateUsDialogMark>();
     SceneObject& box = ui::box(dialog);
     const int order = ui::kOverDialogOrder + 2;
     ui::label("Title", &box, {0, 3.9f}, text::kRateTitle, 1.2f, order, ui::tint(palette::kInk), true);
@@ -104,10 +108,12 @@ SceneObject& addRateUsDialog() {
     return dialog;
 }
 
+/// Its panel sits above the Quit button that opens it, so no answer lies where that press was.
 SceneObject& addQuitDialog() {
     SceneObject& dialog = ui::dialog("QuitDialog", {16, 11.4f});
     dialog.addComponent<DialogBoxes>();
     SceneObject& box = ui::box(dialog);
+    box.setLocalPosition({0, kQuitBoxY, 0});
     const int order = ui::kDialogOrder + 2;
     ui::sprite("QuitIcon", &box, {0, 3.9f}, sprite::kIconQuit, {2, 2}, order, ui::tint(palette::kRed));
     auto& question = ui::place("QuitLabel", &box, {-2.9f, 2.4f}).addComponent<_text>();
@@ -131,7 +137,8 @@ void buildMainMenu() {
     ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
     sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
     sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
-    auto& quit = menuButton("BtnQuit", -3.5f, palette::kRed, sprite::kIconQuit, text::kQuit).addComponent<ExitDialogue>();
+    auto& quit =
+        menuButton("BtnQuit", kQuitButtonY, palette::kRed, sprite::kIconQuit, text::kQuit).addComponent<ExitDialogue>();
     addLookChoice();
     rowButton("BtnTheme", -7.2f, sprite::kIconTheme, palette::kAmber);
     rowButton("BtnMusic", -3.6f, sprite::kIconMusicOn, palette::kBlue);

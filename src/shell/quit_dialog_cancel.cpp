@@ -1,6 +1,5 @@
 #include "shell/quit_dialog_cancel.hpp"
 
-#include "shell/terminate_scene.hpp"
 #include "shell/utility.hpp"
 
 void QuitDialogCancel::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
@@ -8,5 +7,4 @@ void QuitDialogCancel::Start() { tapTarget_ = gameObject().get<platform::TapTarg
 void QuitDialogCancel::Update() {
     if (!Utility::isClickedUp_2D(tapTarget_)) return;
     parent->SetActive(false);
-    TerminateScene::isRatus = false;
 }

@@ -1,7 +1,9 @@
 #include "shell/rate_us.hpp"
 
 #include "platform/app.hpp"
+#include "platform/preferences.hpp"
 #include "platform/scene_object.hpp"
+#include "shell/dialog_boxes.hpp"
 #include "shell/utility.hpp"
 
 std::string RateUs::StorePageUrl() {
@@ -9,5 +11,13 @@ std::string RateUs::StorePageUrl() {
 }
 
 void RateUs::Update() {
-    if (Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) platform::App::OpenURL(StorePageUrl());
+    if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;
+    platform::App::OpenURL(StorePageUrl());
+    // Rated once: neither the prompt nor the menu's rate-us dialog is offered again.
+    platform::preferences().SetInt("RateUs", 1);
+    for (platform::SceneObject* o = gameObject().parent(); o; o = o->parent())
+        if (o->get<DialogBoxes>()) {
+            o->SetActive(false);
+            return;
+        }
 }

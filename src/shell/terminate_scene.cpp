@@ -73,7 +73,7 @@ void TerminateScene::OnDestroy() {
 void TerminateScene::Update() {
     if (activationAnimating) {
         Advance(activationProgress, activationAnimating);
-        platform::SceneObject* target = TerminationMethod == TerminateMethod::DilogBox      ? dialogBox
+        platform::SceneObject* target = TerminationMethod == TerminateMethod::DilogBox       ? dialogBox
                                         : TerminationMethod == TerminateMethod::ActiveButton ? button
                                                                                              : nullptr;
         Animate(target, activationProgress, startPosition, EndPosition, startScale, EndScale, animationBaseOn);
@@ -93,8 +93,8 @@ void TerminateScene::Animate(platform::SceneObject* object, float t, platform::V
     if (!object) return;
     t = std::clamp(t, 0.0f, 1.0f);
     if (movesPosition(base))
-        object->setPosition({lerp(fromPosition.x, toPosition.x, t), lerp(fromPosition.y, toPosition.y, t),
-                             gameObject().position().z});
+        object->setPosition(
+            {lerp(fromPosition.x, toPosition.x, t), lerp(fromPosition.y, toPosition.y, t), gameObject().position().z});
     if (movesScale(base))
         object->setLocalScale(
             {lerp(fromScale.x, toScale.x, t), lerp(fromScale.y, toScale.y, t), gameObject().localScale().z});
@@ -104,8 +104,10 @@ void TerminateScene::HandleBackKey() {
     if (!platform::engine().input().backWentUp()) return;
     if (isMainMenu) {
         showDialogOnEscape = true;
-        isRatus = !isRatus;
-        EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
+        // Back closes the open dialog first; only with none open does it offer one.
+        if (rateUsDialog->activeInHierarchy()) EscapeDialog = rateUsDialog;
+        else if (quitdialog->activeInHierarchy()) EscapeDialog = quitdialog;
+        else EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
         ToggleEscapeDialog(*EscapeDialog);
     } else if (showDialogOnEscape) {
         ToggleEscapeDialog(*EscapeDialog);
@@ -116,6 +118,9 @@ void TerminateScene::HandleBackKey() {
 
 void TerminateScene::ToggleEscapeDialog(platform::SceneObject& dialog) {
     if (dialog.activeInHierarchy()) {
+        // Hidden mid-opening, it is left whole, so whatever shows it next shows it at full size.
+        if (escapeAnimating)
+            Animate(&dialog, 1, DlgStartPosition, DlgEndPosition, DlgStartScale, DlgEndScale, EsccapeAnimationBaseOn);
         dialog.SetActive(false);
         escapeAnimating = false;
         return;

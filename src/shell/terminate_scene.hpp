@@ -7,9 +7,9 @@
 #include "platform/scene_object.hpp"
 #include "platform/vec.hpp"
 
-/// The back key of a scene, with animated dialogs: on the main menu (`isMainMenu`) it opens and closes the
-/// rate-us or quit dialog, elsewhere it toggles `EscapeDialog` (`showDialogOnEscape`) or leaves for
-/// `OnEscapeGoToLevel`. `Terminate` ends a scene on request, after `ActivationTime`: by loading
+/// The back key of a scene, with animated dialogs: on the main menu (`isMainMenu`) it closes the open
+/// rate-us or quit dialog, or with none open offers one, elsewhere it toggles `EscapeDialog` (`showDialogOnEscape`) or
+/// leaves for `OnEscapeGoToLevel`. `Terminate` ends a scene on request, after `ActivationTime`: by loading
 /// `sceneNumber`, or by revealing `dialogBox` or `button`. Openings grow or slide over 20 frames.
 class TerminateScene : public platform::Component {
 public:
@@ -20,7 +20,7 @@ public:
 
     /// The most recently started one.
     static inline TerminateScene* instance = nullptr;
-    /// The main menu's back-key dialog is open.
+    /// The main menu's rate-us dialog is shown; kept by the dialog's own `RateUsDialogMark`.
     static inline bool isRatus = false;
 
     TerminateMethod TerminationMethod = TerminateMethod::AutoTerminate;

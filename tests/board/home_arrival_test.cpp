@@ -2,6 +2,7 @@
 
 #include "match/app_controller.hpp"
 #include "platform/camera.hpp"
+#include "platform/log.hpp"
 #include "platform/messages.hpp"
 #include "platform/tap_target.hpp"
 #include "support/board_fixture.hpp"
@@ -50,6 +51,21 @@ TEST_F(HomeArrival, TheFirstPawnHomeCelebratesAndAsksForARating) {
     EXPECT_FALSE(anyAnnouncement());
     h.runFor(1.6);
     EXPECT_FALSE(home.FireWorks->activeInHierarchy());
+}
+
+TEST_F(HomeArrival, OnlyAPersonsHomecomingAsksForARating) {
+    for (const PlayerState red : {U, C}) {
+        SCOPED_TRACE(red == U ? "person" : "computer");
+        platform::clearDebugLog();
+        start({red, U, N, N});
+        auto& probe = platform::Camera::main()->gameObject().addComponent<DbProbe>();
+        place(R, 0, 74);
+        roll(2, 6);
+        if (red == U) choose(R, 0, 1);
+        waitFor("stop");
+        ASSERT_TRUE(h.logged("Reached Home"));
+        EXPECT_EQ(probe.received, red == U ? 1 : 0);
+    }
 }
 
 struct FinishCase {

@@ -4,7 +4,9 @@
 
 #include "art/sound.hpp"
 #include "match/app_controller.hpp"
+#include "platform/app.hpp"
 #include "platform/audio.hpp"
+#include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -14,6 +16,8 @@
 #include "shell/dialog_on.hpp"
 #include "shell/escape_script.hpp"
 #include "shell/exit_dialogue.hpp"
+#include "shell/quit_app.hpp"
+#include "shell/quit_dialog_cancel.hpp"
 #include "shell/restart.hpp"
 #include "support/counting_ads_sdk.hpp"
 #include "support/harness.hpp"
@@ -54,6 +58,24 @@ TEST_F(BoardDialogs, TheBackKeyOpensAndClosesThePauseDialog) {
     h.pressBack();
     EXPECT_FALSE(h.shown("PauseDialog"));
     EXPECT_FALSE(AppController::_isDialogue);
+}
+
+TEST_F(BoardDialogs, APauseDialogClosedWhileOpeningIsWholeWhenThePauseButtonShowsIt) {
+    for (int openFrames : {1, 2, 10, 19}) {
+        SCOPED_TRACE(openFrames);
+        h.engine().input().backDown();
+        h.step();
+        h.engine().input().backUp();
+        h.step(openFrames);
+        ASSERT_LT(h.object("PauseDialog").localScale().x, 1);
+        h.pressBack();
+        ASSERT_FALSE(h.shown("PauseDialog"));
+        h.tap("BtnPause");
+        ASSERT_TRUE(h.shown("PauseDialog"));
+        EXPECT_EQ(h.object("PauseDialog").localScale(), (platform::Vec3{1, 1, 1}));
+        h.tap("BtnResume");
+        ASSERT_FALSE(h.shown("PauseDialog"));
+    }
 }
 
 TEST_F(BoardDialogs, ClosingOneOfTwoOpenDialogsKeepsTheBoardBlocked) {
@@ -191,6 +213,51 @@ TEST(ExitDialogueButton, OpensItsDialogOrWithIstrueClosesIt) {
     h.tap("Close");
     EXPECT_FALSE(h.shown("Panel")) << "shown and hidden again in one tap";
     EXPECT_FALSE(AppController::_isDialogue);
+}
+
+TEST(ExitDialogueButton, ThePressThatOpensADialogNeverActsOnTheControlsItReveals) {
+    Harness h;
+    h.loadOwnScene([] {
+        auto& panel = addPanel("Panel", 0);
+        panel.addComponent<DialogBoxes>();
+        addButton("Open", 0, 0).addComponent<ExitDialogue>().Dialogue = &panel;
+        // Created after the opener, so they run later in the same frame; both lie right over it.
+        platform::TapTarget::box(panel, {20, 36}, 5);
+        auto& yes = addButton("Yes", 0, 0);
+        yes.setParent(&panel);
+        yes.get<platform::TapTarget>()->order = 6;
+        yes.addComponent<mainMenueBtnQuit>();
+        auto& no = addButton("No", 0.5f, 0);
+        no.setParent(&panel);
+        no.get<platform::TapTarget>()->order = 7;
+        no.addComponent<QuitDialogCancel>().parent = &panel;
+        panel.SetActive(false);
+    });
+    const platform::Vec3 p = platform::Camera::main()->WorldToScreenPoint({-0.8f, 0.8f, 0}); // Open's corner, under Yes
+    const platform::Vec3 q = platform::Camera::main()->WorldToScreenPoint({0.9f, -0.9f, 0}); // its other, under No
+    for (int opening = 1; opening <= 3; ++opening) {
+        for (const platform::Vec3 at : {p, q}) {
+            SCOPED_TRACE(opening);
+            h.engine().input().touchDown(0, {at.x, at.y});
+            h.step(2);
+            h.engine().input().touchUp(0, {at.x, at.y});
+            h.step();
+            EXPECT_TRUE(h.shown("Panel")) << "neither the press nor its lift answers the dialog";
+            EXPECT_FALSE(platform::App::quitRequested());
+            h.object("Panel").SetActive(false);
+            h.engine().input().pointerDown({at.x, at.y});
+            h.step();
+            h.engine().input().pointerUp({at.x, at.y});
+            h.step();
+            EXPECT_TRUE(h.shown("Panel")) << "nor with the mouse";
+            EXPECT_FALSE(platform::App::quitRequested());
+            h.object("Panel").SetActive(false);
+        }
+    }
+    h.object("Open").SetActive(true);
+    h.tap("Open");
+    h.tap("No");
+    EXPECT_FALSE(h.shown("Panel")) << "the next press answers";
 }
 
 TEST(RestartButton, LoadsItsSceneOnlyWhileADialogIsOpen) {
