@@ -74,6 +74,11 @@ void Input::beginFrame() {
         }
     }
     queue_.clear();
+    if (backWentUp_ && backCatcher_) {
+        backWentDown_ = backWentUp_ = false;
+        const auto catcher = backCatcher_; // it may clear itself
+        catcher();
+    }
 
     std::vector<std::pair<long long, Touch>> ordered;
     for (const auto& [id, f] : fingers_) ordered.push_back({f.order, Touch{id, f.phase, f.position}});

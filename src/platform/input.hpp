@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
 
     /// Turns the queued events into this frame's state.
     void beginFrame();
+
+    /// While set, a released back key goes to `catcher` alone: in that frame the game sees no back key.
+    /// For what lies over the whole game, such as a full-screen advert.
+    void setBackCatcher(std::function<void()> catcher) { backCatcher_ = std::move(catcher); }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
@@ -66,6 +71,7 @@ private:
     Vec2 pointerPosition_;
     bool backWentDown_ = false, backWentUp_ = false;
     long long pressNumber_ = 0;
+    std::function<void()> backCatcher_;
 };
 
 } // namespace platform

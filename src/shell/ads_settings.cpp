@@ -91,6 +91,12 @@ constexpr Setting kSettings[] = {
          if (on) s.offline.failLoads = *on;
          return on.has_value();
      }},
+    {"demo", "TABLORIX_ADS_DEMO",
+     [](AdsSettings& s, std::string_view v) {
+         const auto on = flag(v);
+         if (on) s.demo = *on;
+         return on.has_value();
+     }},
     {"load_delay", "TABLORIX_ADS_LOAD_DELAY",
      [](AdsSettings& s, std::string_view v) {
          const auto delay = seconds(v);
@@ -113,8 +119,8 @@ void readFile(AdsSettings& settings, const std::filesystem::path& file) {
         if (text.empty() || text.front() == '#') continue;
         const auto equals = text.find('=');
         const std::string_view key = trimmed(text.substr(0, equals));
-        const auto* setting = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                           [&](const Setting& s) { return s.key == key; });
+        const auto* setting =
+            std::find_if(std::begin(kSettings), std::end(kSettings), [&](const Setting& s) { return s.key == key; });
         if (equals == std::string_view::npos || setting == std::end(kSettings)) {
             platform::logDebug("Ads settings line ignored: " + std::string(key));
             continue;
@@ -142,7 +148,9 @@ void applyAdsSettings(const AdsSettings& settings) {
     AdsController::bannerUnitId = settings.bannerUnitId;
     AdsController::interstitialUnitId = settings.interstitialUnitId;
     RateUs::storeHost = settings.storeHost;
-    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(settings.offline));
+    platform::OfflineAdsSettings offline = settings.offline;
+    offline.failLoads = offline.failLoads || !settings.demo;
+    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(offline));
 }
 
 void applyAdsSettings() {
