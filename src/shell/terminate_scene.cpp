@@ -6,6 +6,7 @@
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 #include "platform/preferences.hpp"
+#include "shell/quit_game.hpp"
 
 namespace {
 
@@ -109,6 +110,8 @@ void TerminateScene::HandleBackKey() {
         else if (quitdialog->activeInHierarchy()) EscapeDialog = quitdialog;
         else EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
         ToggleEscapeDialog(*EscapeDialog);
+    } else if (closedFirst && closedFirst->activeInHierarchy()) {
+        QuitGame::Close(*closedFirst);
     } else if (showDialogOnEscape) {
         ToggleEscapeDialog(*EscapeDialog);
     } else {

@@ -32,6 +32,9 @@ public:
     platform::SceneObject* quitdialog = nullptr;
     bool showDialogOnEscape = false;
     platform::SceneObject* EscapeDialog = nullptr;
+    /// Outside the main menu: a dialog with a closing animation that the back key closes, while it is
+    /// shown, instead of doing anything else.
+    platform::SceneObject* closedFirst = nullptr;
     int OnEscapeGoToLevel = 1;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
     AnimationBase EsccapeAnimationBaseOn = AnimationBase::position;

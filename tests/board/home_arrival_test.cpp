@@ -5,6 +5,7 @@
 #include "platform/log.hpp"
 #include "platform/messages.hpp"
 #include "platform/tap_target.hpp"
+#include "platform/ui.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {
@@ -109,6 +110,24 @@ TEST_F(HomeArrival, AComputerFinishingFirstIsAnnouncedWhileAHumanPlaysOn) {
     EXPECT_FALSE(AppController::IsGameOver);
     waitFor("turn");
     EXPECT_EQ(Coin::CurrentTurn, B);
+}
+
+TEST_F(HomeArrival, TheEndOfMatchDialogListsTheFinishingOrderAndWhoWasStillPlaying) {
+    start({C, U, C, N});
+    lastPawnOut(R);
+    h.forceDice(2, 6);
+    waitFor("finish", 1, 10);
+    waitFor("turn");
+    ASSERT_EQ(Coin::CurrentTurn, B);
+    lastPawnOut(B);
+    roll(2, 6);
+    choose(B, 0, 1);
+    waitFor("over");
+    ASSERT_TRUE(h.shown("GameOverDialogue"));
+    const char* expected[] = {"1st  Red", "2nd  Blue", "Still playing: Yellow"};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(h.component<platform::TextElement>("Standing" + std::to_string(i)).text, expected[i]);
+    EXPECT_FALSE(h.shown("Standing3")) << "an unused row is hidden";
 }
 
 TEST_F(HomeArrival, AfterTheMatchEndsTheBonusIsStillDispatchedAndThenTheTurnsStop) {

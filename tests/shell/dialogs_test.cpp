@@ -79,31 +79,53 @@ TEST_F(BoardDialogs, APauseDialogClosedWhileOpeningIsWholeWhenThePauseButtonShow
 }
 
 TEST_F(BoardDialogs, ClosingOneOfTwoOpenDialogsKeepsTheBoardBlocked) {
-    endMatch();
+    h.engine().SendMessage(h.object("Main Camera"), "DB"); // the rate-us prompt
+    h.step();
     h.pressBack();
     h.step(20);
     ASSERT_TRUE(h.shown("PauseDialog"));
     EXPECT_EQ(DialogBoxes::openPanels, 2);
     h.tap("BtnResume");
     EXPECT_FALSE(h.shown("PauseDialog"));
-    EXPECT_TRUE(h.shown("GameOverDialogue"));
-    EXPECT_TRUE(AppController::_isDialogue) << "the end-of-match dialog is still open";
-    h.tap("BtnCloseGameOver");
+    EXPECT_TRUE(h.shown("RateUsGamePlay"));
+    EXPECT_TRUE(AppController::_isDialogue) << "the rate-us prompt is still open";
+    EXPECT_FALSE(rollRed());
+    h.tap("BtnLaterGamePlay");
     EXPECT_FALSE(AppController::_isDialogue);
     EXPECT_EQ(DialogBoxes::openPanels, 0);
 }
 
-TEST_F(BoardDialogs, TheCloseButtonUnblocksAtOnceAndTheClosingAnimationHidesThePanel) {
-    AppController::isDiceReadyToRoll = true;
-    endMatch();
-    h.step();
-    h.tap("BtnCloseGameOver");
-    EXPECT_FALSE(AppController::_isDialogue) << "cleared at the tap";
-    EXPECT_TRUE(h.shown("GameOverDialogue")) << "still closing";
-    EXPECT_LT(h.object("GameOverDialogue").localScale().x, 1);
-    h.runFor(0.25);
-    EXPECT_FALSE(h.shown("GameOverDialogue"));
-    EXPECT_TRUE(rollRed());
+TEST_F(BoardDialogs, ClosingTheEndOfMatchDialogLeavesItsTwoChoicesOnTheBoard) {
+    struct Case {
+        const char* name;
+        void (*close)(Harness&);
+        const char* choice;
+        int scene;
+    };
+    const Case cases[] = {
+        {"close control", [](Harness& h) { h.tap("BtnCloseGameOver"); }, "BtnRestartMatchOver", scenes::Board},
+        {"back key", [](Harness& h) { h.pressBack(); }, "BtnHomeMatchOver", scenes::MainMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.load(scenes::Board);
+        AppController::isDiceReadyToRoll = true;
+        endMatch();
+        h.step();
+        c.close(h);
+        EXPECT_FALSE(h.shown("PauseDialog")) << "nothing opens on top";
+        EXPECT_TRUE(h.shown("GameOverDialogue")) << "still closing";
+        EXPECT_LT(h.object("GameOverDialogue").localScale().x, 1);
+        h.runFor(0.25);
+        EXPECT_FALSE(h.shown("GameOverDialogue"));
+        ASSERT_TRUE(h.shown("MatchOverBar"));
+        EXPECT_FALSE(rollRed()) << "the finished board stays still";
+        const platform::Vec3 p = h.object(c.choice).position();
+        h.tapWorld({p.x + 3.6f, p.y - 1.1f}); // a corner of the choice
+        EXPECT_EQ(h.engine().activeScene(), c.scene);
+        EXPECT_FALSE(h.shown("MatchOverBar"));
+        EXPECT_FALSE(AppController::_isDialogue);
+    }
 }
 
 TEST_F(BoardDialogs, ThePauseButtonDoesNothingWhileAnotherDialogIsOpen) {
