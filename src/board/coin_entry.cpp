@@ -1,4 +1,6 @@
 #include "board/coin.hpp"
+
+#include "board/chooser_place.hpp"
 #include "board/view_controller.hpp"
 #include "match/app_controller.hpp"
 #include "match/game_manager.hpp"
@@ -34,7 +36,8 @@ void Coin::HandleTap() {
         ShowChooser(true);
         return;
     }
-    const bool canEnter = (TakeInput && AppController::DiceRandomNumber >= 1) || (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
+    const bool canEnter =
+        (TakeInput && AppController::DiceRandomNumber >= 1) || (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
     if (!canEnter) return;
     registry.AnimationAndInputOff();
     RemoveBlocker();
@@ -47,7 +50,11 @@ void Coin::SelfBlink() { SetHighlight(true); }
 
 void Coin::SetHighlight(bool on) { gameObject().get<platform::Animator>()->setEnabled(on); }
 
-void Coin::ShowChooser(bool shown) { gameObject().child(0).SetActive(shown); }
+void Coin::ShowChooser(bool shown) {
+    platform::SceneObject& chooser = gameObject().child(0);
+    if (shown) board::PlaceChooser(chooser, gameObject().position());
+    chooser.SetActive(shown);
+}
 
 int Coin::PawnIndex() const {
     const auto& pawns = ViewController::Find().CoinsOf(PawnColor);
@@ -69,7 +76,11 @@ void Coin::DiceInput(int die) {
             NewPawnSpawned();
         } else {
             MatchEvents::emit([&] {
-                return MatchEvent{{"e", "choose"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"die", die}, {"value", value}};
+                return MatchEvent{{"e", "choose"},
+                                  {"colour", colourName(PawnColor)},
+                                  {"pawn", PawnIndex()},
+                                  {"die", die},
+                                  {"value", value}};
             });
             Movement(value);
             value = 0; // used up even when the move was refused
@@ -97,7 +108,9 @@ void Coin::NewPawnSpawned() {
     } else {
         return;
     }
-    MatchEvents::emit([&] { return MatchEvent{{"e", "enter"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}}; });
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "enter"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}};
+    });
     EmitStop();
     GameManager::Find().AfterMovementTurnCheck(gameObject());
 }

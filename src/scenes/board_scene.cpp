@@ -8,6 +8,7 @@
 #include "art/sprite_names.hpp"
 #include "board/board_layout.hpp"
 #include "board/button_scripts.hpp"
+#include "board/chooser_place.hpp"
 #include "board/coin.hpp"
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
@@ -147,16 +148,18 @@ std::vector<SceneObject*> addSafeMarkers() {
 /// One control of a pawn's die chooser: a button whose first child shows the die's value.
 void addChooserButton(SceneObject& chooser, Coin& coin, bool isFirstButton) {
     const float x = (isFirstButton ? -0.5f : 0.5f) * kDieSpacing * 0.85f;
+    const platform::Vec2 size{board::kChooserButton, board::kChooserButton};
     SceneObject& button = addSprite(isFirstButton ? "Die1Button" : "Die2Button", &chooser, {x, 0.13f, 0},
-                                    sprite::kUiButtonRound, {0.9f, 0.9f}, kChooserButton);
-    platform::TapTarget::box(button, {0.9f, 0.9f}, kChooserButton);
+                                    sprite::kUiButtonRound, size, kChooserButton);
+    platform::TapTarget::box(button, size, kChooserButton);
     button.addComponent<platform::Button>().onClick = [&coin, isFirstButton] {
         if (isFirstButton) coin.DiceInput1();
         else coin.DiceInput2();
     };
     button.addComponent<ButtonScripts>().isFirstButton = isFirstButton;
     SceneObject& value = platform::engine().CreateObject("Value", &button);
-    value.addComponent<platform::TextElement>("0", 0.7f, platform::Color::rgb(art::palette::kInk), kChooserText).bold = true;
+    value.addComponent<platform::TextElement>("0", 0.7f, platform::Color::rgb(art::palette::kInk), kChooserText).bold =
+        true;
 }
 
 SceneObject& addFireworks(SceneObject& pawn) {
@@ -180,9 +183,9 @@ SceneObject& addFireworks(SceneObject& pawn) {
 /// A pawn in its yard spot, hidden until the board starts. Child 0 is its die chooser, child 1 its
 /// fireworks.
 SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, SceneObject& tiles) {
-    SceneObject& pawn = addSprite(std::string(colourName(colour)) + "Pawn" + std::to_string(index), &pawns,
-                                  board::yardSpots(colour)[index], sprite::kPawn[seatIndex(colour)],
-                                  {kPawnSize, kPawnSize}, kPawn);
+    SceneObject& pawn =
+        addSprite(std::string(colourName(colour)) + "Pawn" + std::to_string(index), &pawns,
+                  board::yardSpots(colour)[index], sprite::kPawn[seatIndex(colour)], {kPawnSize, kPawnSize}, kPawn);
     platform::TapTarget::circle(pawn, kPawnSize / 2, kPawn);
     auto& audio = pawn.addComponent<platform::AudioSource>(std::string(art::sound::kCapture));
     auto& blink = pawn.addComponent<platform::Animator>();
@@ -203,7 +206,8 @@ SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, Sce
     coin.pawnAudio = &audio;
     coin.coinMoveSound = std::string(art::sound::kStep);
 
-    SceneObject& chooser = addSprite("Chooser", &pawn, {0, 1.15f, 0}, sprite::kUiChooser, {2.4f, 1.5f}, kChooser);
+    SceneObject& chooser = addSprite("Chooser", &pawn, {0, 1.15f, 0}, sprite::kUiChooser,
+                                     {board::kChooserWidth, board::kChooserHeight}, kChooser);
     addChooserButton(chooser, coin, true);
     addChooserButton(chooser, coin, false);
     chooser.SetActive(false);
@@ -217,15 +221,21 @@ SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, Sce
 Vec3 dicePlace(PawnType colour) {
     const Vec3 yard = board::yardCentre(colour);
     const float fromCentre = board::kBoardHalfSize + 2.1f;
-    const float y = yard.y < board::kBoardCentre.y ? board::kBoardCentre.y - fromCentre : board::kBoardCentre.y + fromCentre;
+    const float y =
+        yard.y < board::kBoardCentre.y ? board::kBoardCentre.y - fromCentre : board::kBoardCentre.y + fromCentre;
     return {yard.x - kDieSpacing / 2, y, 0};
 }
 
 platform::AnimationClip rollClip(PawnType colour) {
     platform::AnimationClip roll;
     roll.duration = 0.6f;
-    for (auto [time, degrees, grow] : {std::tuple{0.0f, 0.0f, 1.0f}, {0.1f, -14.0f, 1.06f}, {0.2f, 12.0f, 1.12f},
-                                       {0.3f, -10.0f, 1.12f}, {0.4f, 8.0f, 1.08f}, {0.5f, -5.0f, 1.04f}, {0.6f, 0.0f, 1.0f}}) {
+    for (auto [time, degrees, grow] : {std::tuple{0.0f, 0.0f, 1.0f},
+                                       {0.1f, -14.0f, 1.06f},
+                                       {0.2f, 12.0f, 1.12f},
+                                       {0.3f, -10.0f, 1.12f},
+                                       {0.4f, 8.0f, 1.08f},
+                                       {0.5f, -5.0f, 1.04f},
+                                       {0.6f, 0.0f, 1.0f}}) {
         platform::Keyframe key;
         key.time = time;
         key.rotation = degrees;
@@ -240,7 +250,8 @@ platform::AnimationClip rollClip(PawnType colour) {
 /// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad.
 SceneObject& addDice(PawnType colour) {
     const std::string name = "Dice" + std::string(colourName(colour));
-    SceneObject& dice = addSprite(name, nullptr, dicePlace(colour), sprite::kDiceFaces[0], {kDieSize, kDieSize}, kDiceOwn);
+    SceneObject& dice =
+        addSprite(name, nullptr, dicePlace(colour), sprite::kDiceFaces[0], {kDieSize, kDieSize}, kDiceOwn);
     dice.addComponent<platform::AudioSource>(std::string(art::sound::kDiceRoll));
     platform::TapTarget::box(dice, {2 * kDieSpacing + 0.2f, 1.6f}, kDiceFace).offset = {kDieSpacing / 2, 0};
     auto& animator = dice.addComponent<platform::Animator>();
@@ -258,12 +269,14 @@ SceneObject& addDice(PawnType colour) {
             ->setEnabled(false);
     }
     constexpr Vec3 glowRest{0.824153f, 0.4726686f, 0};
-    SceneObject& glow = addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, {4.2f, 4.2f}, kDicePadGlow);
+    SceneObject& glow =
+        addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, {4.2f, 4.2f}, kDicePadGlow);
     glow.setLocalScale(glowRest);
     auto& pulsing = glow.addComponent<platform::Animator>();
     pulsing.clips["Pulse"] = pulse(glowRest, 1.12f, 1.0f);
     pulsing.defaultClip = "Pulse";
-    addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, {2 * kDieSpacing + 0.2f, 1.6f}, kDicePad);
+    addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, {2 * kDieSpacing + 0.2f, 1.6f},
+              kDicePad);
 
     auto& controller = dice.addComponent<DiceAnimController>();
     for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(spriteOf(face));

@@ -29,14 +29,17 @@ bool isDark(std::uint32_t p) { return alphaOf(p) > 200 && redOf(p) + greenOf(p) 
 // Every path that scene builders are handed, through the public names.
 std::vector<std::string_view> namedPaths() {
     using namespace sprite;
-    std::vector<std::string_view> v{kBoardBackground, kBoardBackground2, kBoardCentre, kBoardCentre2, kCellTrack,
-                                    kCellTrack2, kCellSafeMarker, kDiceRolling, kDiceBase, kDiceGlow, kUiButton,
-                                    kUiButtonRound, kUiPanel, kUiSwitchOn, kUiSwitchOff, kUiChooser, kUiWarning, kUiLogo,
-                                    kIconMale, kIconFemale, kIconComputer, kIconEmpty, kIconMusicOn, kIconMusicOff,
-                                    kIconSoundOn, kIconSoundOff, kIconPause, kIconHome, kIconRestart, kIconStar,
-                                    kIconMoreGames, kIconTheme, kIconBack, kIconPlay, kIconRules, kIconQuit, kIconClose,
-                                    kIconSettings, kIconSettingsPressed, kAdsBanner, kAdsInterstitial, kAdsClose,
-                                    kThemeSpare1, kThemeSpare2, kSplashBackground};
+    std::vector<std::string_view> v{
+        kBoardBackground, kBoardBackground2, kBoardCentre, kBoardCentre2, kCellTrack,
+        kCellTrack2,      kCellSafeMarker,   kDiceRolling, kDiceBase,     kDiceGlow,
+        kUiButton,        kUiButtonRound,    kUiPanel,     kUiSwitchOn,   kUiSwitchOff,
+        kUiChooser,       kUiChooserBelow,   kUiWarning,   kUiLogo,       kIconMale,
+        kIconFemale,      kIconComputer,     kIconEmpty,   kIconMusicOn,  kIconMusicOff,
+        kIconSoundOn,     kIconSoundOff,     kIconPause,   kIconHome,     kIconRestart,
+        kIconStar,        kIconMoreGames,    kIconTheme,   kIconBack,     kIconPlay,
+        kIconRules,       kIconQuit,         kIconClose,   kIconSettings, kIconSettingsPressed,
+        kAdsBanner,       kAdsInterstitial,  kAdsClose,    kThemeSpare1,  kThemeSpare2,
+        kSplashBackground};
     for (const auto& group : {kCellHome, kCellStart, kYard, kYard2, kPawn, kPawn2, kGlow, kUiWinner})
         v.insert(v.end(), group.begin(), group.end());
     v.insert(v.end(), kDiceFaces.begin(), kDiceFaces.end());
@@ -70,7 +73,8 @@ TEST(ArtBook, EverySpriteHasInkAndTheRightGround) {
         const auto solid = std::count_if(img.pixels.begin(), img.pixels.end(), [&path](std::uint32_t p) {
             return alphaOf(p) == 255 || (path.starts_with("Firework/") && alphaOf(p) > 32); // sparks fade out
         });
-        const auto clear = std::count_if(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return alphaOf(p) == 0; });
+        const auto clear =
+            std::count_if(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return alphaOf(p) == 0; });
         if (fullBleed(path)) {
             EXPECT_EQ(static_cast<std::size_t>(solid), img.pixels.size());
         } else {
@@ -131,7 +135,8 @@ TEST(ArtBook, DiceFacesShowOneToSixPips) {
     ASSERT_GT(dark[0], 0u);
     for (std::size_t v = 1; v < dark.size(); ++v) {
         EXPECT_GT(dark[v], dark[v - 1]) << "face " << v + 1;
-        EXPECT_NEAR(static_cast<double>(dark[v]) / static_cast<double>(dark[0]), static_cast<double>(v + 1), 0.1 * static_cast<double>(v + 1))
+        EXPECT_NEAR(static_cast<double>(dark[v]) / static_cast<double>(dark[0]), static_cast<double>(v + 1),
+                    0.1 * static_cast<double>(v + 1))
             << "face " << v + 1 << " should have " << v + 1 << " pips' worth of ink";
     }
 }
@@ -172,10 +177,10 @@ TEST(ArtBook, ThemeBackgroundsFollowThePathPatternAndDiffer) {
 
 TEST(ArtBook, IconsAreDistinctWhiteGlyphs) {
     using namespace sprite;
-    const std::string_view icons[] = {kIconMale,  kIconFemale, kIconComputer, kIconEmpty,  kIconMusicOn,   kIconMusicOff,
-                                      kIconSoundOn, kIconSoundOff, kIconPause, kIconHome, kIconRestart, kIconStar,
-                                      kIconMoreGames, kIconTheme, kIconBack, kIconPlay, kIconRules, kIconQuit, kIconClose,
-                                      kIconSettings, kIconSettingsPressed};
+    const std::string_view icons[] = {
+        kIconMale,     kIconFemale, kIconComputer, kIconEmpty,   kIconMusicOn, kIconMusicOff,  kIconSoundOn,
+        kIconSoundOff, kIconPause,  kIconHome,     kIconRestart, kIconStar,    kIconMoreGames, kIconTheme,
+        kIconBack,     kIconPlay,   kIconRules,    kIconQuit,    kIconClose,   kIconSettings,  kIconSettingsPressed};
     std::set<std::vector<std::uint32_t>> seen;
     for (std::string_view path : icons) {
         const Image& img = book().sprite(path);

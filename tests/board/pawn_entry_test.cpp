@@ -1,5 +1,8 @@
+#include <cmath>
 #include <string>
 
+#include "board/board_layout.hpp"
+#include "board/chooser_place.hpp"
 #include "match/app_controller.hpp"
 #include "platform/animator.hpp"
 #include "platform/ui.hpp"
@@ -55,24 +58,63 @@ TEST_F(BoardTest, TheSecondFiveOfADoubleFiveEntersASecondPawnWithDie2) {
     EXPECT_EQ(AppController::DiceRandomNUmber2, 0);
 }
 
-TEST_F(BoardTest, ABoardPawnMarkedOnlyForDie1OpensAChooserWhoseDie2ControlOnlyHidesIt) {
+TEST_F(BoardTest, ABoardPawnMarkedOnlyForDie1TakesItFromATapAnywhereOnItsChooser) {
+    // Where die 2's value sits, and the far corners of the bubble, from the middle of its body.
+    const platform::Vec2 fromBody[] = {{0.55f, 0}, {1.05f, 0.5f}, {-1.05f, -0.5f}};
+    for (const platform::Vec2 at : fromBody) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        start({U, C, N, N});
+        place(R, 0, 71);
+        roll(4, 6); // 71 + 6 passes the goal
+        h.tap(pawnName(R, 0));
+        ASSERT_TRUE(chooserShown(pawn(R, 0)));
+        EXPECT_FALSE(blinking(pawn(R, 0))) << "opening a chooser stops the blinking";
+
+        platform::SceneObject& die2 = h.object("Die2Button");
+        ASSERT_FALSE(die2.get<platform::Button>()->interactable);
+        die2.get<platform::Button>()->onClick(); // what the die-2 control is bound to
+        EXPECT_FALSE(chooserShown(pawn(R, 0)));
+        EXPECT_TRUE(pawn(R, 0).TakeInput) << "the pawn stays marked and can be tapped again";
+        EXPECT_EQ(AppController::DiceRandomNUmber2, 6);
+        EXPECT_FALSE(pawn(R, 0).CanMove);
+
+        h.tap(pawnName(R, 0));
+        const platform::Vec3 chooser = pawn(R, 0).gameObject().child(0).position();
+        const float body = chooser.y + h.object("Die2Button").localPosition().y;
+        h.tapWorld({chooser.x + at.x, body + at.y});
+        waitFor("stop");
+        EXPECT_EQ(last("choose")["die"], 1);
+        EXPECT_EQ(pawn(R, 0).CurrentTilePosition, 75);
+    }
+}
+
+TEST_F(BoardTest, OnEveryCellTheChooserIsWholeOnScreenBesideThePawnAndClearOfTheCentre) {
     start({U, C, N, N});
-    place(R, 0, 71);
-    roll(4, 6); // 71 + 6 passes the goal
-    h.tap(pawnName(R, 0));
-    ASSERT_TRUE(chooserShown(pawn(R, 0)));
-    EXPECT_FALSE(blinking(pawn(R, 0))) << "opening a chooser stops the blinking";
-
-    platform::SceneObject& die2 = h.object("Die2Button");
-    ASSERT_FALSE(die2.get<platform::Button>()->interactable);
-    h.tap("Die2Button");
-    EXPECT_TRUE(chooserShown(pawn(R, 0))) << "a control that is not interactable takes no press";
-
-    die2.get<platform::Button>()->onClick(); // what the control is bound to
-    EXPECT_FALSE(chooserShown(pawn(R, 0)));
-    EXPECT_TRUE(pawn(R, 0).TakeInput) << "the pawn stays marked and can be tapped again";
-    EXPECT_EQ(AppController::DiceRandomNUmber2, 6);
-    EXPECT_FALSE(pawn(R, 0).CanMove);
+    place(R, 0, 10);
+    roll(2, 4);
+    ASSERT_TRUE(pawn(R, 0).TakeInput || pawn(R, 0).TakeInput2);
+    const float halfView = 10;
+    const float centreHalf = 1.5f; // the goal square in the middle of the cross
+    for (int cell = 1; cell < pawn(R, 0).FinalPosition; ++cell) {
+        SCOPED_TRACE(cell);
+        if (cell > board::kTrackCells && cell < pawn(R, 0).HomeStartIndex) continue;
+        place(R, 0, cell);
+        platform::SceneObject& chooser = pawn(R, 0).gameObject().child(0);
+        chooser.SetActive(false);
+        h.tap(pawnName(R, 0));
+        ASSERT_TRUE(chooser.activeInHierarchy());
+        const platform::Vec3 at = chooser.position();
+        const platform::Vec3 p = pawn(R, 0).gameObject().position();
+        EXPECT_LE(std::abs(at.x) + board::kChooserWidth / 2, halfView);
+        const float left = at.x - board::kChooserWidth / 2, right = at.x + board::kChooserWidth / 2;
+        const float bottom = at.y - board::kChooserHeight / 2, top = at.y + board::kChooserHeight / 2;
+        const platform::Vec3 c = board::kBoardCentre;
+        EXPECT_FALSE(right > c.x - centreHalf && left < c.x + centreHalf && top > c.y - centreHalf &&
+                     bottom < c.y + centreHalf)
+            << "over the centre";
+        EXPECT_GT(std::abs(at.y - c.y), std::abs(p.y - c.y)) << "on the pawn's side away from the middle";
+        EXPECT_TRUE(p.x >= left && p.x <= right) << "beside the pawn";
+    }
 }
 
 TEST_F(BoardTest, TheChooserOffersOnlyTheDiceThePawnMayUseAndShowsBothValues) {
@@ -129,7 +171,7 @@ TEST_F(BoardTest, AfterADieIsAppliedNoPawnIsMarkedBlinkingOrScaled) {
 struct IgnoredTap {
     const char* name;
     int die1, die2;
-    int cell;         // of the tapped Red pawn 0
+    int cell; // of the tapped Red pawn 0
     bool dialog;
 };
 
