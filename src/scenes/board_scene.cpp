@@ -24,6 +24,7 @@
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
+#include "scenes/ui_kit.hpp"
 
 namespace scenes {
 namespace {
@@ -50,8 +51,10 @@ enum Order : int {
     kFireworks = 40,
 };
 
-constexpr float kDieSize = 1.2f;
-constexpr float kDieSpacing = 1.3f; // centre to centre of the two dice
+constexpr float kDieSize = 1.6f;
+constexpr float kDieSpacing = 1.75f; // centre to centre of the two dice
+constexpr platform::Vec2 kDicePadSize{2 * kDieSpacing + 0.2f, kDieSize + 0.4f};
+constexpr float kChooserValueX = 0.55f; // each die's value, either side of the chooser's middle
 constexpr float kPawnSize = 0.9f;
 
 platform::Sprite spriteOf(std::string_view path) { return platform::Sprite::load(std::string(path)); }
@@ -147,7 +150,7 @@ std::vector<SceneObject*> addSafeMarkers() {
 
 /// One control of a pawn's die chooser: a button whose first child shows the die's value.
 void addChooserButton(SceneObject& chooser, Coin& coin, bool isFirstButton) {
-    const float x = (isFirstButton ? -0.5f : 0.5f) * kDieSpacing * 0.85f;
+    const float x = isFirstButton ? -kChooserValueX : kChooserValueX;
     const platform::Vec2 size{board::kChooserButton, board::kChooserButton};
     SceneObject& button = addSprite(isFirstButton ? "Die1Button" : "Die2Button", &chooser, {x, 0.13f, 0},
                                     sprite::kUiButtonRound, size, kChooserButton);
@@ -253,7 +256,7 @@ SceneObject& addDice(PawnType colour) {
     SceneObject& dice =
         addSprite(name, nullptr, dicePlace(colour), sprite::kDiceFaces[0], {kDieSize, kDieSize}, kDiceOwn);
     dice.addComponent<platform::AudioSource>(std::string(art::sound::kDiceRoll));
-    platform::TapTarget::box(dice, {2 * kDieSpacing + 0.2f, 1.6f}, kDiceFace).offset = {kDieSpacing / 2, 0};
+    platform::TapTarget::box(dice, kDicePadSize, kDiceFace).offset = {kDieSpacing / 2, 0};
     auto& animator = dice.addComponent<platform::Animator>();
     animator.clips["Roll"] = rollClip(colour);
     animator.triggers["new"] = "Roll";
@@ -268,15 +271,16 @@ SceneObject& addDice(PawnType colour) {
             .get<platform::SpriteRenderer>()
             ->setEnabled(false);
     }
-    constexpr Vec3 glowRest{0.824153f, 0.4726686f, 0};
+    // The glow art is 4.2 units across; at rest its ring sits just outside the pad.
+    constexpr float kGlowArt = 4.2f, kGlowReach = 1.237f;
+    constexpr Vec3 glowRest{kDicePadSize.x * kGlowReach / kGlowArt, kDicePadSize.y * kGlowReach / kGlowArt, 0};
     SceneObject& glow =
-        addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, {4.2f, 4.2f}, kDicePadGlow);
+        addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, {kGlowArt, kGlowArt}, kDicePadGlow);
     glow.setLocalScale(glowRest);
     auto& pulsing = glow.addComponent<platform::Animator>();
     pulsing.clips["Pulse"] = pulse(glowRest, 1.12f, 1.0f);
     pulsing.defaultClip = "Pulse";
-    addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, {2 * kDieSpacing + 0.2f, 1.6f},
-              kDicePad);
+    addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, kDicePadSize, kDicePad);
 
     auto& controller = dice.addComponent<DiceAnimController>();
     for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(spriteOf(face));
@@ -288,6 +292,8 @@ SceneObject& addDice(PawnType colour) {
 
 void buildBoard() {
     addMainCamera();
+    // Behind everything: the colour theme's picture, as on every other screen ("Background" is the board's plate).
+    ui::background(sprite::kTheme0, "ScreenBackground");
     addBoardPlate();
     SceneObject* glows[4];
     for (PawnType colour : kPlayOrder) glows[seatIndex(colour)] = &addTurnGlow(colour);

@@ -15,6 +15,7 @@
 #include "shell/rate_us_dialog_mark.hpp"
 #include "shell/terminate_scene.hpp"
 #include "shell/text_label.hpp"
+#include "shell/theme_clash_color.hpp"
 
 namespace scenes {
 namespace {
@@ -43,6 +44,7 @@ constexpr float kRoundButton = 2.8f;
 constexpr platform::Vec2 kDialogButton{4.8f, 2.4f};
 constexpr float kQuitButtonY = -3.5f;
 constexpr float kQuitBoxY = 5.2f;
+constexpr int kRedTheme = 2;
 
 SceneObject& menuButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
                         std::string_view caption) {
@@ -103,7 +105,7 @@ SceneObject& addRateUsDialog() {
     ui::button("BtnLater", &box, {0, -3.4f}, {kDialogButton, palette::kBlue, text::kRateLater, {}, order})
         .addComponent<btnCancelMainMenu>()
         .Dialog = &dialog;
-    ui::button("BtnExit", &box, {5.3f, -3.4f}, {kDialogButton, palette::kRed, text::kQuit, {}, order})
+    ui::button("BtnExit", &box, {5.3f, -3.4f}, {kDialogButton, palette::kDeepRed, text::kQuit, {}, order})
         .addComponent<QuitApp>();
     return dialog;
 }
@@ -120,7 +122,7 @@ SceneObject& addQuitDialog() {
     question.fontSize = 40;
     question.textColor = ui::tint(palette::kInk);
     const platform::Vec2 size{6, 2.4f};
-    ui::button("BtnYes", &box, {-3.6f, -3.5f}, {size, palette::kRed, text::kYes, {}, order})
+    ui::button("BtnYes", &box, {-3.6f, -3.5f}, {size, palette::kDeepRed, text::kYes, {}, order})
         .addComponent<mainMenueBtnQuit>();
     ui::button("BtnNo", &box, {3.6f, -3.5f}, {size, palette::kGreen, text::kNo, {}, order})
         .addComponent<QuitDialogCancel>()
@@ -137,8 +139,14 @@ void buildMainMenu() {
     ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
     sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
     sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
-    auto& quit =
-        menuButton("BtnQuit", kQuitButtonY, palette::kRed, sprite::kIconQuit, text::kQuit).addComponent<ExitDialogue>();
+    SceneObject& quitButton = menuButton("BtnQuit", kQuitButtonY, palette::kDeepRed, sprite::kIconQuit, text::kQuit);
+    auto& quit = quitButton.addComponent<ExitDialogue>();
+    // A red plate would sink into the red theme's background.
+    auto& plate = quitButton.addComponent<ThemeClashColor>();
+    plate.Img = quitButton.get<platform::SpriteRenderer>();
+    plate.ClashTheme = kRedTheme;
+    plate.Own = ui::tint(palette::kDeepRed);
+    plate.Instead = ui::tint(palette::kSlate);
     addLookChoice();
     rowButton("BtnTheme", -7.2f, sprite::kIconTheme, palette::kAmber);
     rowButton("BtnMusic", -3.6f, sprite::kIconMusicOn, palette::kBlue);

@@ -85,9 +85,9 @@ platform::SceneObject& iconButton(std::string name, platform::SceneObject* paren
     return object;
 }
 
-platform::SceneObject& background(std::string_view path) {
+platform::SceneObject& background(std::string_view path, std::string name) {
     platform::SceneObject& object =
-        sprite("Background", nullptr, {0, 0}, path, {kViewWidth, kViewHeight}, kBackdropOrder);
+        sprite(std::move(name), nullptr, {0, 0}, path, {kViewWidth, kViewHeight}, kBackdropOrder);
     object.setTag("Background");
     return object;
 }

@@ -86,8 +86,9 @@ TEST_F(ShellPlacementTest, TheSetupScreensShowTheStoredTheme) {
 TEST_F(ShellPlacementTest, TheRulesScreensGearShowsItsPressedLookOnlyInTheFrameOfATap) {
     h.load(scenes::Rules);
     EXPECT_EQ(shows("BtnSettings"), "Icon/Settings");
-    EXPECT_EQ(plateOf("BtnSettings"), h.object("BtnBack").get<platform::SpriteRenderer>()->color)
-        << "a plate like the back button's, opposite it";
+    // It leads nowhere, so nothing about it says "button": no plate like the back button's, only a faint mark.
+    EXPECT_EQ(h.object("BtnSettings").findChild("Plate"), nullptr);
+    EXPECT_LT(h.object("BtnSettings").get<platform::SpriteRenderer>()->color.a, 0.5f);
 
     const platform::Vec3 screen = platform::Camera::main()->WorldToScreenPoint(h.object("BtnSettings").position());
     h.engine().input().touchDown(0, {screen.x, screen.y});
