@@ -133,6 +133,9 @@ TEST(ArtBook, DiceFacesShowOneToSixPips) {
         dark.push_back(static_cast<std::size_t>(std::count_if(img.pixels.begin(), img.pixels.end(), isDark)));
     }
     ASSERT_GT(dark[0], 0u);
+    const Image& one = book().sprite(sprite::kDiceFaces[0]);
+    EXPECT_GE(static_cast<double>(dark[0]) / static_cast<double>(one.pixels.size()), 0.025)
+        << "a pip bold enough to stay a dot at the size the board draws it";
     for (std::size_t v = 1; v < dark.size(); ++v) {
         EXPECT_GT(dark[v], dark[v - 1]) << "face " << v + 1;
         EXPECT_NEAR(static_cast<double>(dark[v]) / static_cast<double>(dark[0]), static_cast<double>(v + 1),
