@@ -76,7 +76,7 @@ SceneObject& addChoicesBar() {
 /// menu, or close it to look at the board with the same two choices on the bar below. It asks for an
 /// advert and plays its sound each time it opens.
 SceneObject& addGameOver(const FinishingOrder& finishing, SceneObject& choicesBar) {
-    SceneObject& dialog = ui::dialog("GameOverDialogue", {15, 14});
+    SceneObject& dialog = ui::dialog("GameOverDialogue", {16.4f, 14});
     dialog.addComponent<platform::AudioSource>(std::string(art::sound::kHome));
     dialog.addComponent<BoolTrue>();
     dialog.addComponent<gameOverScript>();
@@ -99,7 +99,7 @@ SceneObject& addGameOver(const FinishingOrder& finishing, SceneObject& choicesBa
                MainMenu);
     ui::ButtonLook close{{1.9f, 1.9f}, palette::kRed, {}, sprite::kIconClose, order};
     close.round = true;
-    ui::button("BtnCloseGameOver", &box, {6.4f, 5.9f}, close).addComponent<QuitGame>();
+    ui::button("BtnCloseGameOver", &box, {7.1f, 5.9f}, close).addComponent<QuitGame>();
     return dialog;
 }
 
