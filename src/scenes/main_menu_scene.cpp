@@ -119,7 +119,7 @@ SceneObject& addQuitDialog() {
     box.setLocalPosition({0, kQuitBoxY, 0});
     const int order = ui::kDialogOrder + 2;
     ui::sprite("QuitIcon", &box, {0, 3.9f}, sprite::kIconQuit, {2, 2}, order, ui::tint(palette::kRed));
-    auto& question = ui::place("QuitLabel", &box, {-2.9f, 2.4f}).addComponent<_text>();
+    auto& question = ui::place("QuitLabel", &box, {-4.0f, 2.4f}).addComponent<_text>();
     question.fontSize = 40;
     question.textColor = ui::tint(palette::kInk);
     const platform::Vec2 size{6, 2.4f};
@@ -134,18 +134,10 @@ SceneObject& addQuitDialog() {
 /// Landscape: the logo and the scene buttons in the left column, the board look and the round buttons
 /// in the right one.
 constexpr Spot kLandscape[] = {
-    {"Logo", {-8.7f, 6.9f}},
-    {"BtnPlay", {-8.7f, 1.5f}},
-    {"BtnRules", {-8.7f, -2.8f}},
-    {"BtnQuit", {-8.7f, -7.1f}},
-    {"LookLabel", {8.7f, 2.9f}},
-    {"LookChoice", {8.7f, 0.5f}},
-    {"BtnTheme", {1.5f, -7.1f}},
-    {"BtnMusic", {5.1f, -7.1f}},
-    {"BtnSound", {8.7f, -7.1f}},
-    {"BtnRate", {12.3f, -7.1f}},
-    {"BtnMoreGames", {15.9f, -7.1f}},
-    {"QuitDialog/Box", {0, 0}},
+    {"Logo", {-8.7f, 6.9f}},     {"BtnPlay", {-8.7f, 1.5f}},       {"BtnRules", {-8.7f, -2.8f}},
+    {"BtnQuit", {-8.7f, -7.1f}}, {"LookLabel", {8.7f, 2.9f}},      {"LookChoice", {8.7f, 0.5f}},
+    {"BtnTheme", {1.5f, -7.1f}}, {"BtnMusic", {5.1f, -7.1f}},      {"BtnSound", {8.7f, -7.1f}},
+    {"BtnRate", {12.3f, -7.1f}}, {"BtnMoreGames", {15.9f, -7.1f}}, {"QuitDialog/Box", {0, 0}},
 };
 
 } // namespace
