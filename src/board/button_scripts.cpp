@@ -4,7 +4,7 @@
 
 #include "board/chooser_place.hpp"
 #include "board/coin.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"

@@ -3,11 +3,10 @@
 
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
 #include "platform/engine.hpp"
-#include "setup/user_selection.hpp"
 
 namespace {
 
@@ -135,7 +134,7 @@ void GameManager::TurnFlowDiceRolled() {
         if (coin(i).TakeInput || coin(i).TakeInput2) ++marked;
     if (marked == 0) {
         Invoke("TurnUpdate", 1);
-    } else if (UserSelection::SeatOf(turn) == PlayerState::Cpu) {
+    } else if (AppController::SeatOf(turn) == PlayerState::Cpu) {
         currentPawns = pawns;
         CreateAi(currentPawns);
     } else {

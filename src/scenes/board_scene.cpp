@@ -12,6 +12,7 @@
 #include "board/coin.hpp"
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
+#include "core/object_names.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
@@ -58,15 +59,13 @@ constexpr platform::Vec2 kDicePadSize{2 * kDieSpacing + 0.2f, kDieSize + 0.4f};
 constexpr float kChooserValueX = 0.55f; // each die's value, either side of the chooser's middle
 constexpr float kPawnSize = 0.9f;
 
-platform::Sprite spriteOf(std::string_view path) { return platform::Sprite::load(std::string(path)); }
-
 std::size_t seatIndex(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
 
 SceneObject& addSprite(const std::string& name, SceneObject* parent, Vec3 position, std::string_view path,
                        platform::Vec2 size, int order) {
     SceneObject& object = platform::engine().CreateObject(name, parent);
     object.setLocalPosition(position);
-    object.addComponent<platform::SpriteRenderer>(spriteOf(path), size, order);
+    object.addComponent<platform::SpriteRenderer>(platform::Sprite::load(path), size, order);
     return object;
 }
 
@@ -253,7 +252,7 @@ platform::AnimationClip rollClip(PawnType colour) {
 /// A colour's pair of dice. The object sits on die 1's place, under it, so its own sprite stays hidden;
 /// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad.
 SceneObject& addDice(PawnType colour) {
-    const std::string name = "Dice" + std::string(colourName(colour));
+    const std::string name(names::diceOf(colour));
     SceneObject& dice =
         addSprite(name, nullptr, dicePlace(colour), sprite::kDiceFaces[0], {kDieSize, kDieSize}, kDiceOwn);
     dice.addComponent<platform::AudioSource>(std::string(art::sound::kDiceRoll));
@@ -272,11 +271,12 @@ SceneObject& addDice(PawnType colour) {
             .get<platform::SpriteRenderer>()
             ->setEnabled(false);
     }
-    // The glow art is 4.2 units across; at rest its ring sits just outside the pad.
-    constexpr float kGlowArt = 4.2f, kGlowReach = 1.237f;
-    constexpr Vec3 glowRest{kDicePadSize.x * kGlowReach / kGlowArt, kDicePadSize.y * kGlowReach / kGlowArt, 0};
+    // At its rest scale the glow's ring sits just outside the pad (a quarter beyond it), whatever the pad's size.
+    constexpr Vec3 glowRest = DiceAnimController::kGlowRestScale;
+    constexpr float kGlowReach = 1.24f;
+    const platform::Vec2 glowSize{kDicePadSize.x * kGlowReach / glowRest.x, kDicePadSize.y * kGlowReach / glowRest.y};
     SceneObject& glow =
-        addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, {kGlowArt, kGlowArt}, kDicePadGlow);
+        addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, glowSize, kDicePadGlow);
     glow.setLocalScale(glowRest);
     auto& pulsing = glow.addComponent<platform::Animator>();
     pulsing.clips["Pulse"] = pulse(glowRest, 1.12f, 1.0f);
@@ -284,7 +284,7 @@ SceneObject& addDice(PawnType colour) {
     addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, kDicePadSize, kDicePad);
 
     auto& controller = dice.addComponent<DiceAnimController>();
-    for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(spriteOf(face));
+    for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(platform::Sprite::load(face));
     controller.DiceGlowAnimator = &pulsing;
     return dice;
 }
@@ -335,7 +335,8 @@ void buildBoard() {
             coins.push_back(pawn.get<Coin>());
         }
 
-    auto& registry = platform::engine().CreateObject("ViewController").addComponent<ViewController>();
+    auto& registry =
+        platform::engine().CreateObject(std::string(names::kViewController)).addComponent<ViewController>();
     registry.RedCoins = pawns[seatIndex(PawnType::Red)];
     registry.BlueCoins = pawns[seatIndex(PawnType::Blue)];
     registry.YellowCoins = pawns[seatIndex(PawnType::Yellow)];

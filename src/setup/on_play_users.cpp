@@ -1,7 +1,7 @@
 #include "setup/on_play_users.hpp"
 
+#include "core/app_controller.hpp"
 #include "platform/sprite_renderer.hpp"
-#include "setup/user_selection.hpp"
 
 void OnPlayUsers::Start() {
     if (IsRed) ShowState(PawnType::Red);
@@ -11,12 +11,12 @@ void OnPlayUsers::Start() {
 }
 
 void OnPlayUsers::ShowState(PawnType colour) {
-    switch (UserSelection::SeatOf(colour)) {
+    switch (AppController::SeatOf(colour)) {
     case PlayerState::Cpu: Cpu->SetActive(true); break;
     case PlayerState::None: None->SetActive(true); break;
     case PlayerState::User:
         // The person's own icon, as chosen on the seat: a man or a woman.
-        User->get<platform::SpriteRenderer>()->sprite = UserSelection::IconOf(colour);
+        User->get<platform::SpriteRenderer>()->sprite = AppController::IconOf(colour);
         User->SetActive(true);
         break;
     }

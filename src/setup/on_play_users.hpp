@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/pawn_type.hpp"
+#include "core/pawn_type.hpp"
+#include "core/player_state.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
-#include "setup/player_state.hpp"
 
 /// The line-up indicators of one seat: at start shows the object that stands for the seat's state
 /// (human, with the seat's own icon, computer or empty). The scene starts all three hidden.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/sprite_names.hpp"
 #include "platform/offline_ads.hpp"
 #include "shell/rate_us.hpp"
 
@@ -37,7 +38,9 @@ struct AdsSettings {
     std::string bannerUnitId{kPlaceholderBannerId};
     std::string interstitialUnitId{kPlaceholderInterstitialId};
     std::string storeHost{RateUs::kDefaultStoreHost};
-    platform::OfflineAdsSettings offline;
+    platform::OfflineAdsSettings offline{.bannerSprite = platform::Sprite::load(art::sprite::kAdsBanner),
+                                         .interstitialSprite = platform::Sprite::load(art::sprite::kAdsInterstitial),
+                                         .closeSprite = platform::Sprite::load(art::sprite::kAdsClose)};
     /// The offline provider shows its test adverts; otherwise each of its loads fails with "no fill".
     bool demo = false;
 };

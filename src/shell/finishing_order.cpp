@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 
 std::vector<PawnType> FinishingOrder::Finished() const {
     std::vector<PawnType> order = noted_;

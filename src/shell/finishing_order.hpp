@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/pawn_type.hpp"
+#include "core/pawn_type.hpp"
 #include "platform/component.hpp"
 
 /// Notes, frame by frame, the order in which colours finish the match on this board: the order of their

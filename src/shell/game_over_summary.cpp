@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/ui.hpp"
-#include "setup/user_selection.hpp"
 
 namespace {
 
@@ -20,7 +19,7 @@ void GameOverSummary::OnEnable() {
         lines.push_back(std::string(kPlaces[i]) + "  " + std::string(colourName(finished[i])));
     std::string playing;
     for (PawnType colour : kPlayOrder)
-        if (UserSelection::SeatOf(colour) != PlayerState::None && !AppController::clearedFlag(colour))
+        if (AppController::SeatOf(colour) != PlayerState::None && !AppController::clearedFlag(colour))
             playing += (playing.empty() ? "" : ", ") + std::string(colourName(colour));
     if (!playing.empty()) lines.push_back("Still playing: " + playing);
     for (std::size_t i = 0; i < rows.size(); ++i) {

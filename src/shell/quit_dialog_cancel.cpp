@@ -1,6 +1,6 @@
 #include "shell/quit_dialog_cancel.hpp"
 
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void QuitDialogCancel::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
@@ -54,7 +55,7 @@ bool TerminateScene::answer(std::string_view name) {
 }
 
 void TerminateScene::Awake() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     platform::Camera::main()->aspect =
         GameType == Gametype::Horrizontal ? kLandscapeAspect : platform::Camera::kPortraitAspect;
 }
@@ -115,7 +116,7 @@ void TerminateScene::HandleBackKey() {
     } else if (showDialogOnEscape) {
         ToggleEscapeDialog(*EscapeDialog);
     } else {
-        gameManager->StartCoroutine(gameManager->LoadSceneRoutine(OnEscapeGoToLevel));
+        gameManager->LoadScene(OnEscapeGoToLevel);
     }
 }
 
@@ -144,7 +145,7 @@ void TerminateScene::TerminateStatic() {
     if (instance) instance->Terminate();
 }
 
-void TerminateScene::autoChngeLevel() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(sceneNumber)); }
+void TerminateScene::autoChngeLevel() { gameManager->LoadScene(sceneNumber); }
 
 void TerminateScene::ActiveDialog() { Activate(dialogBox); }
 

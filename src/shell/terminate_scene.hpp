@@ -2,10 +2,13 @@
 
 #include <string_view>
 
-#include "match/game_manager.hpp"
+#include "core/app_state.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/vec.hpp"
+
+class GameManager;
 
 /// The back key of a scene, with animated dialogs: on the main menu (`isMainMenu`) it closes the open
 /// rate-us or quit dialog, or with none open offers one, elsewhere it toggles `EscapeDialog` (`showDialogOnEscape`) or
@@ -21,10 +24,10 @@ public:
     /// The most recently started one.
     static inline TerminateScene* instance = nullptr;
     /// The main menu's rate-us dialog is shown; kept by the dialog's own `RateUsDialogMark`.
-    static inline bool isRatus = false;
+    static constexpr bool& isRatus = core::appState.isRatus;
 
     TerminateMethod TerminationMethod = TerminateMethod::AutoTerminate;
-    int sceneNumber = 0;
+    int sceneNumber = scenes::Splash;
     Gametype GameType = Gametype::Horrizontal;
     bool isEscapeAllow = true;
     bool isMainMenu = false;
@@ -35,7 +38,7 @@ public:
     /// Outside the main menu: a dialog with a closing animation that the back key closes, while it is
     /// shown, instead of doing anything else.
     platform::SceneObject* closedFirst = nullptr;
-    int OnEscapeGoToLevel = 1;
+    int OnEscapeGoToLevel = scenes::MainMenu;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
     AnimationBase EsccapeAnimationBaseOn = AnimationBase::position;
     platform::Vec3 DlgStartPosition{};

@@ -3,7 +3,7 @@
 
 #include "board/board_layout.hpp"
 #include "board/chooser_place.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/animator.hpp"
 #include "platform/ui.hpp"
 #include "support/board_fixture.hpp"
