@@ -8,6 +8,29 @@
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/messages.hpp"
+#include "platform/tap_target.hpp"
+
+namespace {
+
+/// The pawn a press in this frame goes to among pawns that overlap: the pawn on top when it is marked,
+/// else the first marked pawn of the colour on turn under the press. None when the press is on
+/// something other than a pawn.
+const Coin* pawnTakingPress(ViewController& registry) {
+    const Coin* top = nullptr;
+    for (PawnType colour : kPlayOrder)
+        for (platform::SceneObject* pawn : registry.CoinsOf(colour))
+            if (Utility::isClicked_2D(pawn->get<platform::TapTarget>())) top = pawn->get<Coin>();
+    if (!top) return nullptr;
+    if (top->TakeInput || top->TakeInput2) return top;
+    for (platform::SceneObject* pawn : registry.CoinsOf(Coin::CurrentTurn)) {
+        const Coin& coin = *pawn->get<Coin>();
+        if ((coin.TakeInput || coin.TakeInput2) && Utility::isClicked_2D(pawn->get<platform::TapTarget>(), true))
+            return &coin;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 bool Coin::answer(std::string_view name) {
     static constexpr platform::Message<Coin> table[] = {
@@ -28,8 +51,10 @@ void Coin::HandleTap() {
     // A tap does something only on a marked pawn, so the others need not test theirs.
     if (!TakeInput && !TakeInput2) return;
     if (!tapTarget_) tapTarget_ = gameObject().get<platform::TapTarget>();
-    if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    // The press may lie on this pawn under another one: a marked pawn is reached before any other.
+    if (!Utility::isClicked_2D(tapTarget_, true) || AppController::_isDialogue) return;
     ViewController& registry = ViewController::Find();
+    if (pawnTakingPress(registry) != this) return;
     if (CurrentTilePosition >= 1) {
         // The marks stay, so another marked pawn can still be chosen instead.
         registry.AnimationStoper();

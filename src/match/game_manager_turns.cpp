@@ -45,7 +45,10 @@ bool hasPawnsOut(PawnType colour) {
 void GameManager::Start() {
     if (!isGamePlay) return;
     currentPawns = {};
-    AppController::MustKillAnOpponent = false;
+    // Nothing of an earlier match carries over: no extra roll, no finished colour.
+    AppController::sameDiceNumbers = false;
+    AppController::playersLeft = 0;
+    for (PawnType colour : kPlayOrder) AppController::clearedFlag(colour) = false;
     GameManagerStartGame();
 }
 

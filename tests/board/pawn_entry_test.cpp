@@ -3,8 +3,11 @@
 
 #include "board/board_layout.hpp"
 #include "board/chooser_place.hpp"
+#include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "platform/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
 #include "support/board_fixture.hpp"
 
@@ -58,34 +61,57 @@ TEST_F(BoardTest, TheSecondFiveOfADoubleFiveEntersASecondPawnWithDie2) {
     EXPECT_EQ(AppController::DiceRandomNUmber2, 0);
 }
 
-TEST_F(BoardTest, ABoardPawnMarkedOnlyForDie1TakesItFromATapAnywhereOnItsChooser) {
-    // Where die 2's value sits, and the far corners of the bubble, from the middle of its body.
-    const platform::Vec2 fromBody[] = {{0.55f, 0}, {1.05f, 0.5f}, {-1.05f, -0.5f}};
-    for (const platform::Vec2 at : fromBody) {
-        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
-        start({U, C, N, N});
-        place(R, 0, 71);
-        roll(4, 6); // 71 + 6 passes the goal
-        h.tap(pawnName(R, 0));
-        ASSERT_TRUE(chooserShown(pawn(R, 0)));
-        EXPECT_FALSE(blinking(pawn(R, 0))) << "opening a chooser stops the blinking";
+TEST_F(BoardTest, ABoardPawnMarkedOnlyForDie1OpensAChooserWhoseDie2ControlOnlyHidesIt) {
+    start({U, C, N, N});
+    place(R, 0, 71);
+    roll(4, 6); // 71 + 6 passes the goal
+    h.tap(pawnName(R, 0));
+    ASSERT_TRUE(chooserShown(pawn(R, 0)));
+    EXPECT_FALSE(blinking(pawn(R, 0))) << "opening a chooser stops the blinking";
 
-        platform::SceneObject& die2 = h.object("Die2Button");
-        ASSERT_FALSE(die2.get<platform::Button>()->interactable);
-        die2.get<platform::Button>()->onClick(); // what the die-2 control is bound to
-        EXPECT_FALSE(chooserShown(pawn(R, 0)));
-        EXPECT_TRUE(pawn(R, 0).TakeInput) << "the pawn stays marked and can be tapped again";
-        EXPECT_EQ(AppController::DiceRandomNUmber2, 6);
-        EXPECT_FALSE(pawn(R, 0).CanMove);
+    platform::SceneObject& die2 = h.object("Die2Button");
+    ASSERT_FALSE(die2.get<platform::Button>()->interactable);
+    // A finger near the control's corner.
+    const platform::Vec3 corner = die2.position();
+    h.tapWorld({corner.x + 0.4f, corner.y - 0.4f});
+    EXPECT_FALSE(chooserShown(pawn(R, 0)));
+    EXPECT_TRUE(pawn(R, 0).TakeInput) << "the pawn stays marked and can be tapped again";
+    EXPECT_EQ(AppController::DiceRandomNumber, 4);
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 6);
+    EXPECT_FALSE(pawn(R, 0).CanMove);
+    EXPECT_EQ(eventCount("choose"), 0);
 
-        h.tap(pawnName(R, 0));
-        const platform::Vec3 chooser = pawn(R, 0).gameObject().child(0).position();
-        const float body = chooser.y + h.object("Die2Button").localPosition().y;
-        h.tapWorld({chooser.x + at.x, body + at.y});
-        waitFor("stop");
-        EXPECT_EQ(last("choose")["die"], 1);
-        EXPECT_EQ(pawn(R, 0).CurrentTilePosition, 75);
-    }
+    choose(R, 0, 1);
+    EXPECT_TRUE(pawn(R, 0).CanMove) << "the offered die still plays";
+}
+
+TEST_F(BoardTest, APawnOfferedOneDieTakesItFromATapAnywhereElseOnItsChooser) {
+    struct Case {
+        const char* name;
+        int from, die1, die2; // the other die would run past the goal
+        int die;
+        int landing;
+    };
+    const Case cases[] = {{"die 1 alone", 71, 4, 6, 1, 75}, {"die 2 alone", 72, 6, 4, 2, 76}};
+    // The offered value's spot, the far corners of the bubble and the strip beside the other die's own
+    // control, from the middle of the bubble's body, with x pointing from the other die to the offered one.
+    const platform::Vec2 fromBody[] = {{0.55f, 0}, {1.05f, 0.5f}, {-1.05f, -0.5f}, {-0.55f, 0.52f}};
+    for (const Case& c : cases)
+        for (const platform::Vec2 at : fromBody) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+            start({U, C, N, N});
+            place(R, 0, c.from);
+            roll(c.die1, c.die2);
+            h.tap(pawnName(R, 0));
+            ASSERT_TRUE(chooserShown(pawn(R, 0)));
+            const platform::Vec3 chooser = pawn(R, 0).gameObject().child(0).position();
+            const float body = chooser.y + h.object("Die2Button").localPosition().y;
+            const float toOffered = c.die == 1 ? -1.0f : 1.0f;
+            h.tapWorld({chooser.x + toOffered * at.x, body + at.y});
+            waitFor("stop");
+            EXPECT_EQ(last("choose")["die"], c.die);
+            EXPECT_EQ(pawn(R, 0).CurrentTilePosition, c.landing);
+        }
 }
 
 TEST_F(BoardTest, OnEveryCellTheChooserIsWholeOnScreenBesideThePawnAndClearOfTheCentre) {
@@ -118,12 +144,10 @@ TEST_F(BoardTest, OnEveryCellTheChooserIsWholeOnScreenBesideThePawnAndClearOfThe
 }
 
 TEST_F(BoardTest, TheChooserOffersOnlyTheDiceThePawnMayUseAndShowsBothValues) {
-    // From 70 the 4 wraps in the blockade arithmetic and meets Blue's blockade on 3; the 6 ends
-    // exactly on the goal and is never stopped.
+    // From 72 the 6 would run past the goal; the 4 ends on it.
     start({U, C, N, N});
-    place(R, 0, 70);
-    blockade(B, 0, 1, 3);
-    roll(4, 6);
+    place(R, 0, 72);
+    roll(6, 4);
     ASSERT_FALSE(pawn(R, 0).TakeInput);
     ASSERT_TRUE(pawn(R, 0).TakeInput2);
     h.tap(pawnName(R, 0));
@@ -131,10 +155,10 @@ TEST_F(BoardTest, TheChooserOffersOnlyTheDiceThePawnMayUseAndShowsBothValues) {
     platform::SceneObject& die2 = h.object("Die2Button");
     EXPECT_FALSE(die1.get<platform::Button>()->interactable);
     EXPECT_FALSE(die1.child(0).get<platform::TextElement>()->enabled());
-    EXPECT_EQ(die1.child(0).get<platform::TextElement>()->text, "4");
+    EXPECT_EQ(die1.child(0).get<platform::TextElement>()->text, "6");
     EXPECT_TRUE(die2.get<platform::Button>()->interactable);
     EXPECT_TRUE(die2.child(0).get<platform::TextElement>()->enabled());
-    EXPECT_EQ(die2.child(0).get<platform::TextElement>()->text, "6");
+    EXPECT_EQ(die2.child(0).get<platform::TextElement>()->text, "4");
     EXPECT_FALSE(die1.get<platform::SpriteRenderer>()->enabled()) << "the controls' own backgrounds are off";
 }
 
@@ -148,6 +172,25 @@ TEST_F(BoardTest, TappingASecondMarkedPawnMovesTheChooserToIt) {
     h.tap(pawnName(R, 1));
     EXPECT_FALSE(chooserShown(pawn(R, 0)));
     EXPECT_TRUE(chooserShown(pawn(R, 1)));
+}
+
+TEST_F(BoardTest, ATapWherePawnsOverlapReachesTheMarkedPawnUnderneath) {
+    // Three of Blue's pawns share safe cell 12 with Red's; spreading moves two, so Blue's third lies
+    // exactly over Red's pawn.
+    start({U, U, N, N});
+    for (int i = 0; i < 3; ++i) place(B, i, 12);
+    place(R, 0, 12);
+    ViewController::Find().CheckPawnsAtSamePos(pawn(R, 0).gameObject());
+    const platform::Vec3 spot = pawn(R, 0).gameObject().position();
+    const platform::TapTarget* top = h.engine().TapTargetAt({spot.x, spot.y});
+    ASSERT_NE(top, pawn(R, 0).gameObject().get<platform::TapTarget>()) << "the fixture must bury the red pawn";
+    ASSERT_NE(top->gameObject().get<Coin>(), nullptr) << "under another pawn";
+    roll(2, 4);
+    ASSERT_TRUE(pawn(R, 0).TakeInput);
+    h.tapWorld({spot.x, spot.y});
+    EXPECT_TRUE(chooserShown(pawn(R, 0)));
+    choose(R, 0, 1);
+    EXPECT_TRUE(pawn(R, 0).CanMove);
 }
 
 TEST_F(BoardTest, AfterADieIsAppliedNoPawnIsMarkedBlinkingOrScaled) {
