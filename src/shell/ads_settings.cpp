@@ -91,6 +91,12 @@ constexpr Setting kSettings[] = {
          if (on) s.offline.failLoads = *on;
          return on.has_value();
      }},
+    {"demo", "TABLORIX_ADS_DEMO",
+     [](AdsSettings& s, std::string_view v) {
+         const auto on = flag(v);
+         if (on) s.demo = *on;
+         return on.has_value();
+     }},
     {"load_delay", "TABLORIX_ADS_LOAD_DELAY",
      [](AdsSettings& s, std::string_view v) {
          const auto delay = seconds(v);
@@ -145,7 +151,9 @@ void applyAdsSettings(const AdsSettings& settings) {
     AdsController::bannerUnitId = settings.bannerUnitId;
     AdsController::interstitialUnitId = settings.interstitialUnitId;
     RateUs::storeHost = settings.storeHost;
-    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(settings.offline));
+    platform::OfflineAdsSettings offline = settings.offline;
+    offline.failLoads = offline.failLoads || !settings.demo;
+    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(offline));
 }
 
 void applyAdsSettings() {

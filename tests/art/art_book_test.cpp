@@ -30,21 +30,17 @@ bool isDark(std::uint32_t p) { return alphaOf(p) > 200 && redOf(p) + greenOf(p) 
 // Every path that scene builders are handed, through the public names.
 std::vector<std::string_view> namedPaths() {
     using namespace sprite;
-    std::vector<std::string_view> v{kBoardBackground, kBoardBackground2, kBoardCentre,
-                                    kBoardCentre2,    kCellTrack,        kCellTrack2,
-                                    kCellSafeMarker,  kDiceRolling,      kDiceBase,
-                                    kDiceGlow,        kUiButton,         kUiButtonRound,
-                                    kUiPanel,         kUiSwitchOn,       kUiSwitchOff,
-                                    kUiChooser,       kUiWarning,        kUiLogo,
-                                    kIconMale,        kIconFemale,       kIconComputer,
-                                    kIconEmpty,       kIconMusicOn,      kIconMusicOff,
-                                    kIconSoundOn,     kIconSoundOff,     kIconPause,
-                                    kIconHome,        kIconRestart,      kIconStar,
-                                    kIconMoreGames,   kIconTheme,        kIconBack,
-                                    kIconPlay,        kIconRules,        kIconQuit,
-                                    kIconClose,       kIconSettings,     kIconSettingsPressed,
-                                    kAdsBanner,       kAdsInterstitial,  kAdsClose,
-                                    kThemeSpare1,     kThemeSpare2,      kSplashBackground};
+    std::vector<std::string_view> v{
+        kBoardBackground, kBoardBackground2, kBoardCentre, kBoardCentre2, kCellTrack,
+        kCellTrack2,      kCellSafeMarker,   kDiceRolling, kDiceBase,     kDiceGlow,
+        kUiButton,        kUiButtonRound,    kUiPanel,     kUiSwitchOn,   kUiSwitchOff,
+        kUiChooser,       kUiChooserBelow,   kUiWarning,   kUiLogo,       kIconMale,
+        kIconFemale,      kIconComputer,     kIconEmpty,   kIconMusicOn,  kIconMusicOff,
+        kIconSoundOn,     kIconSoundOff,     kIconPause,   kIconHome,     kIconRestart,
+        kIconStar,        kIconMoreGames,    kIconTheme,   kIconBack,     kIconPlay,
+        kIconRules,       kIconQuit,         kIconClose,   kIconSettings, kIconSettingsPressed,
+        kAdsBanner,       kAdsInterstitial,  kAdsClose,    kThemeSpare1,  kThemeSpare2,
+        kSplashBackground};
     for (const auto& group : {kCellHome, kCellStart, kYard, kYard2, kPawn, kPawn2, kGlow, kUiWinner})
         v.insert(v.end(), group.begin(), group.end());
     v.insert(v.end(), kDiceFaces.begin(), kDiceFaces.end());
@@ -138,6 +134,9 @@ TEST(ArtBook, DiceFacesShowOneToSixPips) {
         dark.push_back(static_cast<std::size_t>(std::count_if(img.pixels.begin(), img.pixels.end(), isDark)));
     }
     ASSERT_GT(dark[0], 0u);
+    const Image& one = book().sprite(sprite::kDiceFaces[0]);
+    EXPECT_GE(static_cast<double>(dark[0]) / static_cast<double>(one.pixels.size()), 0.025)
+        << "a pip bold enough to stay a dot at the size the board draws it";
     for (std::size_t v = 1; v < dark.size(); ++v) {
         EXPECT_GT(dark[v], dark[v - 1]) << "face " << v + 1;
         EXPECT_NEAR(static_cast<double>(dark[v]) / static_cast<double>(dark[0]), static_cast<double>(v + 1),

@@ -54,6 +54,7 @@ TEST_F(AdsSettingsTest, WithoutFileOrEnvironmentThePlaceholdersInTheSdksFormatAp
     EXPECT_EQ(s.interstitialUnitId, "ca-app-pub-0000000000000000/0000000002");
     EXPECT_EQ(s.storeHost, "play.google.com");
     EXPECT_FALSE(s.offline.failLoads);
+    EXPECT_FALSE(s.demo);
     EXPECT_TRUE(platform::debugLines().empty()) << "a missing file is no error";
 }
 
@@ -150,6 +151,33 @@ TEST_F(AdsSettingsTest, ApplyingHandsTheIdentifiersToTheControllerTheHostToRateU
     AdsController::bannerUnitId.clear();
     AdsController::interstitialUnitId.clear();
     RateUs::storeHost = RateUs::kDefaultStoreHost;
+}
+
+TEST_F(AdsSettingsTest, TheOfflineProviderShowsTestAdvertsOnlyInDemoMode) {
+    struct Case {
+        const char* fileText;
+        std::map<std::string, std::string> environment;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"", {}, true},
+        {"demo = 1\n", {}, false},
+        {"demo = yes\nfail_loads = 1\n", {}, true},
+        {"", {{"TABLORIX_ADS_DEMO", "1"}}, false},
+        {"demo = 1\n", {{"TABLORIX_ADS_DEMO", "off"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fileText) + (c.environment.empty() ? "" : " with TABLORIX_ADS_DEMO"));
+        environment = c.environment;
+        applyAdsSettings(read(file(c.fileText)));
+        auto* offline = dynamic_cast<platform::OfflineAdsSdk*>(platform::adsSdk());
+        ASSERT_NE(offline, nullptr);
+        EXPECT_EQ(offline->settings().failLoads, c.fails);
+    }
+    platform::installAdsSdk(nullptr);
+    AdsController::appId.clear();
+    AdsController::bannerUnitId.clear();
+    AdsController::interstitialUnitId.clear();
 }
 
 TEST_F(AdsSettingsTest, TheFileIsInTheUsersConfigurationFolder) {

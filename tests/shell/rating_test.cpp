@@ -46,14 +46,16 @@ protected:
     void sendDB() { h.engine().SendMessage(h.object("Main Camera"), "DB"); }
 };
 
-TEST_F(RatingTest, DBShowsThePromptEveryTimeWhileRateUsReadsZero) {
-    loadScene();
-    sendDB();
-    EXPECT_TRUE(h.shown("RateUsPrompt"));
-    h.anyObject("RateUsPrompt")->SetActive(false);
-    sendDB();
-    EXPECT_TRUE(h.shown("RateUsPrompt")) << "each homecoming asks again";
-    EXPECT_FALSE(prefs().HasKey("RateUs")) << "the prompt records nothing";
+TEST_F(RatingTest, DBOffersThePromptOnceEachTimeTheSceneLoads) {
+    for (int load = 0; load < 2; ++load) {
+        loadScene();
+        sendDB();
+        EXPECT_TRUE(h.shown("RateUsPrompt"));
+        h.anyObject("RateUsPrompt")->SetActive(false); // "Later"
+        sendDB();
+        EXPECT_FALSE(h.shown("RateUsPrompt")) << "put off for the rest of the match";
+    }
+    EXPECT_FALSE(prefs().HasKey("RateUs")) << "putting it off records nothing";
 }
 
 TEST_F(RatingTest, DBShowsNothingOnceRateUsIsNonZero) {
@@ -72,6 +74,9 @@ TEST_F(RatingTest, EachTapOnTheRateButtonOpensTheStorePage) {
     h.tap("BtnRate");
     EXPECT_THAT(opened, ElementsAre(kStorePage, kStorePage));
     EXPECT_EQ(RateUs::StorePageUrl(), kStorePage);
+    EXPECT_EQ(prefs().GetInt("RateUs"), 1) << "rated: the prompt is not offered again";
+    sendDB();
+    EXPECT_FALSE(h.shown("RateUsPrompt"));
 }
 
 TEST_F(RatingTest, TheStorePageIsOnTheConfiguredHost) {
