@@ -33,7 +33,6 @@ bool DesktopApp::runFrame() {
             event.type == SDL_RENDER_DEVICE_RESET) {
             map = mapping();
             redraw_.invalidate();
-            if (event.type != SDL_WINDOWEVENT) renderer_->forgetStill();
         }
         input_.feed(event, map, engine_.input());
     }

@@ -27,7 +27,6 @@ public:
     /// The picture, as 0xAARRGGBB pixels with row 0 at the top.
     Image image() const;
     std::uint32_t pixel(int x, int y) const;
-    const Renderer& renderer() const { return *drawer_; }
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -13,19 +13,6 @@ class Camera;
 
 namespace platform::sdl {
 
-/// What a drawn item looks like: two items that look the same give the same pixels.
-bool sameLook(const DrawItem& a, const DrawItem& b);
-
-/// How the camera shows the world: its eye, zoom, shape and background (`present` is false without one).
-struct CameraView {
-    bool present = false;
-    Vec3 eye;
-    float halfWidth = 0, halfHeight = 0; // of the view, in world units, as arranged now
-    Color background;
-    static CameraView of(const Camera* camera);
-    friend bool operator==(const CameraView&, const CameraView&) = default;
-};
-
 /// Tells whether a frame would look different from the one last drawn, so a still screen (a menu
 /// waiting for a tap) is not drawn sixty times a second. Only what shows counts: sprites, texts,
 /// labels, the camera's view and the viewport.
@@ -38,10 +25,18 @@ public:
     void invalidate() { valid_ = false; }
 
 private:
+    struct View {
+        bool present = false;
+        Vec3 eye;
+        float orthographicSize = 0, aspect = 0;
+        Color background;
+        friend bool operator==(const View&, const View&) = default;
+    };
+
     bool valid_ = false;
     DrawList items_;
     std::vector<GuiLabel> labels_;
-    CameraView view_;
+    View view_;
     Viewport viewport_;
 };
 

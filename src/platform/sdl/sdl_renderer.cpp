@@ -80,10 +80,11 @@ SDL_RendererFlip flipOf(const Vec3& scale) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); }
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
 
 Renderer::~Renderer() {
-    forgetStill();
     for (auto& [path, t] : sprites_)
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
@@ -121,46 +122,30 @@ void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, 
     ++frame_;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    int outputW = 0, outputH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    // Bars only where the viewport leaves some; the viewport itself is filled below.
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outputW || viewport.h != outputH) {
-        SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-        SDL_RenderClear(renderer_);
-    }
+    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_RenderClear(renderer_);
 
     const SDL_Rect area{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &area);
     const SDL_Rect inside{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(renderer_, &inside);
-    if (camera == nullptr) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &inside);
-    } else if (!drawFromStill(items, *camera, viewport)) {
-        drawWorld(items, *camera, nullptr);
+    const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
+    SDL_RenderFillRect(renderer_, &inside);
+
+    if (camera != nullptr) {
+        const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera->halfExtents().y);
+        for (const DrawItem& item : items) {
+            const Vec3 screen = camera->WorldToScreenPoint(item.position);
+            const SDL_FPoint centre{screen.x, static_cast<float>(Screen::height) - screen.y};
+            if (item.kind == DrawItem::Kind::Sprite)
+                drawSprite(item, centre, pixelsPerUnit);
+            else
+                drawText(item, centre, pixelsPerUnit);
+        }
     }
-    SDL_RenderSetClipRect(renderer_, &inside);
     for (const GuiLabel& label : labels) drawLabel(label);
     dropUnusedText();
-    previous_ = {items, CameraView::of(camera), viewport};
-}
-
-void Renderer::drawWorld(const DrawList& items, const Camera& camera, const SDL_Rect* region) {
-    if (region != nullptr) SDL_RenderSetClipRect(renderer_, region);
-    const Color c = camera.backgroundColor;
-    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
-    SDL_RenderFillRect(renderer_, region);
-    const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera.halfExtents().y);
-    for (const DrawItem& item : items) {
-        if (region != nullptr) {
-            const SDL_Rect box = boundsOf(item, camera);
-            if (!SDL_HasIntersection(&box, region)) continue;
-        }
-        const Vec3 screen = camera.WorldToScreenPoint(item.position);
-        const SDL_FPoint centre{screen.x, static_cast<float>(Screen::height) - screen.y};
-        if (item.kind == DrawItem::Kind::Sprite) drawSprite(item, centre, pixelsPerUnit);
-        else drawText(item, centre, pixelsPerUnit);
-    }
 }
 
 void Renderer::drawSprite(const DrawItem& item, SDL_FPoint centre, float pixelsPerUnit) {
@@ -198,36 +183,6 @@ void Renderer::drawText(const DrawItem& item, SDL_FPoint centre, float pixelsPer
         }
         top += h;
     }
-}
-
-SDL_Rect Renderer::boundsOf(const DrawItem& item, const Camera& camera) {
-    const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera.halfExtents().y);
-    float w = 0, h = 0;
-    if (item.kind == DrawItem::Kind::Sprite) {
-        w = std::fabs(item.size.x * item.scale.x) * pixelsPerUnit;
-        h = std::fabs(item.size.y * item.scale.y) * pixelsPerUnit;
-    } else {
-        const float lineHeight = item.fontSize * std::fabs(item.scale.y) * pixelsPerUnit;
-        const int size = static_cast<int>(std::lround(lineHeight * emPerLine()));
-        if (size >= 1)
-            for (const std::string& line : splitLines(item.text)) {
-                const Texture* t = line.empty() ? nullptr : &text(line, size, item.bold);
-                w = std::max(w, t ? static_cast<float>(t->w) : 0.0f);
-                h += t ? static_cast<float>(t->h) : lineHeight;
-            }
-    }
-    if (w <= 0 || h <= 0) return {0, 0, 0, 0};
-    // A turned box is held by the box of its corners.
-    const float turn = item.rotation * 3.14159265f / 180.0f;
-    const float c = std::fabs(std::cos(turn)), sn = std::fabs(std::sin(turn));
-    const float halfW = (w * c + h * sn) / 2, halfH = (w * sn + h * c) / 2;
-    const Vec3 screen = camera.WorldToScreenPoint(item.position);
-    const float x = screen.x, y = static_cast<float>(Screen::height) - screen.y;
-    constexpr float kEdge = 2; // filtering and rounding reach this far past the box
-    const int left = static_cast<int>(std::floor(x - halfW - kEdge));
-    const int top = static_cast<int>(std::floor(y - halfH - kEdge));
-    return {left, top, static_cast<int>(std::ceil(x + halfW + kEdge)) - left,
-            static_cast<int>(std::ceil(y + halfH + kEdge)) - top};
 }
 
 void Renderer::drawLabel(const GuiLabel& label) {
