@@ -12,9 +12,11 @@
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
+#include "art/app_icon.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
+#include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "scenes/scene_list.hpp"
 #include "shell/ads_settings.hpp"
@@ -33,6 +35,7 @@ struct Options {
     std::optional<std::string> events;
     std::optional<std::string> prefs;
     std::vector<std::string> screenshot; // scene and file
+    std::vector<std::string> appIcon;    // size and file
     int frames = 60;
 };
 
@@ -50,6 +53,7 @@ private:
     int playHeadless();
     int dump();
     int screenshot(bool seatsGiven);
+    int appIcon();
 
     std::ostream& out_;
     std::ostream& err_;
@@ -58,7 +62,9 @@ private:
 
 /// A whole number that is not negative; CLI11's own range checks print the limits of a double.
 const CLI::Validator kNotNegative(
-    [](std::string& text) { return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string(); },
+    [](std::string& text) {
+        return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string();
+    },
     "", "NotNegative");
 
 int CommandLine::run(int argc, const char* const* argv) {
@@ -77,6 +83,9 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_option("--screenshot", options_.screenshot, "render scene N offscreen and write a PNG to FILE")
         ->expected(2)
         ->type_name("N FILE");
+    cli.add_option("--app-icon", options_.appIcon, "draw the app's icon SIZE pixels square into the PNG FILE")
+        ->expected(2)
+        ->type_name("SIZE FILE");
     cli.add_option("--frames", options_.frames, "frames to run before the screenshot")->check(CLI::Range(1, 1000000));
     try {
         cli.parse(argc, argv);
@@ -98,6 +107,7 @@ int CommandLine::run(int argc, const char* const* argv) {
     }
     applyAdsSettings();
 
+    if (!options_.appIcon.empty()) return appIcon();
     if (options_.dumpScene) return dump();
     if (!options_.screenshot.empty()) return screenshot(seatsOption->count() > 0);
     if (options_.headless) return playHeadless();
@@ -158,6 +168,16 @@ int CommandLine::screenshot(bool seatsGiven) {
     scenes::registerAll(engine.scenes());
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     return platform::sdl::renderScreenshot(engine, scene, options_.screenshot[1], options_.frames) ? 0 : kFailed;
+}
+
+int CommandLine::appIcon() {
+    int size = 0;
+    try {
+        size = std::stoi(options_.appIcon[0]);
+    } catch (const std::exception&) {
+    }
+    if (size < 16 || size > 4096) return usageError("--app-icon takes a size of 16 to 4096 pixels and a file name");
+    return platform::sdl::writePng(art::appIcon(size), options_.appIcon[1]) ? 0 : kFailed;
 }
 
 } // namespace

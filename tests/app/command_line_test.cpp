@@ -54,6 +54,8 @@ TEST_F(CommandLineTest, BadArgumentsGetAClearMessageAndExitCodeTwo) {
         {"--headless", "--dump-scene", "x"},
         {"--dump-scene", "4"},
         {"--screenshot", "9", (dir / "shot.png").string()},
+        {"--app-icon", "8", (dir / "icon.png").string()},
+        {"--app-icon", "big", (dir / "icon.png").string()},
         {"--headless", "--events", (dir / "missing" / "ev.jsonl").string()},
         {"--no-such-option"},
     };

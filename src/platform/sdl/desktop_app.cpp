@@ -17,9 +17,7 @@ DesktopApp::DesktopApp(Engine& engine, int firstScene) : engine_(engine) {
 
 DesktopApp::~DesktopApp() { engine_.setAudioOutput(std::make_unique<RecordingAudioOutput>()); }
 
-PointerMapping DesktopApp::mapping() const {
-    return {window_.size(), window_.drawableSize(), window_.viewport()};
-}
+PointerMapping DesktopApp::mapping() const { return {window_.size(), window_.drawableSize(), window_.viewport()}; }
 
 bool DesktopApp::runFrame() {
     PointerMapping map = mapping();
@@ -42,10 +40,10 @@ bool DesktopApp::runFrame() {
     if (redraw_.changed(items, Gui::labels(), camera, map.viewport)) {
         renderer_->draw(items, Gui::labels(), camera, map.viewport);
         SDL_RenderPresent(window_.renderer());
+        ++framesDrawn_;
     }
-    if (App::quitRequested()) return false;
-    pacer_.waitForNextFrame();
-    return true;
+    pacer_.endFrame();
+    return !App::quitRequested();
 }
 
 } // namespace platform::sdl

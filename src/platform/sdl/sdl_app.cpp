@@ -30,7 +30,7 @@ int runDesktop(Engine& engine, int firstScene) {
     {
         DesktopApp app(engine, firstScene);
         if (app.ok()) {
-            while (app.runFrame()) {}
+            while (app.runFrame()) app.waitForNextFrame();
         } else {
             std::fprintf(stderr, "tablorix: no window: %s\n", SDL_GetError());
             code = 1;
