@@ -22,9 +22,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 bool validScheme(std::string_view scheme) {
     const auto isAlpha = [](unsigned char c) { return std::isalpha(c) != 0; };
-    return !scheme.empty() && isAlpha(scheme.front()) && std::all_of(scheme.begin(), scheme.end(), [&](unsigned char c) {
-        return isAlpha(c) || std::isdigit(c) || c == '+' || c == '-' || c == '.';
-    });
+    return !scheme.empty() && isAlpha(scheme.front()) &&
+           std::all_of(scheme.begin(), scheme.end(), [&](unsigned char c) {
+               return isAlpha(c) || std::isdigit(c) || c == '+' || c == '-' || c == '.';
+           });
 }
 
 /// Why `url` must not be opened, or nothing when it is a web address with a host.
@@ -47,6 +48,14 @@ std::optional<std::string> refusal(std::string_view url) {
     return std::nullopt;
 }
 
+#ifdef __EMSCRIPTEN__
+// WebAssembly starts no programs: the browser build installs an opener of its own, and under node
+// (headless runs) there is nothing to show a page in.
+bool spawnXdgOpen(const std::string&) {
+    logDebug("Could not start xdg-open: no programs run here");
+    return false;
+}
+#else
 std::vector<pid_t>& launched() {
     static std::vector<pid_t> pids;
     return pids;
@@ -74,6 +83,8 @@ bool spawnXdgOpen(const std::string& url) {
     launched().push_back(pid);
     return true;
 }
+
+#endif
 
 UrlOpener& currentOpener() {
     static UrlOpener opener = spawnXdgOpen;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -53,9 +52,13 @@ std::optional<bool> flag(std::string_view text) {
 }
 
 std::optional<double> seconds(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= 60)) return std::nullopt;
+    // A plain decimal number (strtod would also take spaces, signs and hexadecimal, so those are
+    // kept out first; from_chars for doubles is missing from some standard libraries).
+    if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string_view::npos) return std::nullopt;
+    const std::string number(text);
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !(value >= 0 && value <= 60)) return std::nullopt;
     return value;
 }
 
@@ -113,8 +116,8 @@ void readFile(AdsSettings& settings, const std::filesystem::path& file) {
         if (text.empty() || text.front() == '#') continue;
         const auto equals = text.find('=');
         const std::string_view key = trimmed(text.substr(0, equals));
-        const auto* setting = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                           [&](const Setting& s) { return s.key == key; });
+        const auto* setting =
+            std::find_if(std::begin(kSettings), std::end(kSettings), [&](const Setting& s) { return s.key == key; });
         if (equals == std::string_view::npos || setting == std::end(kSettings)) {
             platform::logDebug("Ads settings line ignored: " + std::string(key));
             continue;
