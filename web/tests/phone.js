@@ -95,11 +95,12 @@ async function waitForScene(page, scene, timeout = 15000) {
   await page.waitForFunction((n) => window.tablorixScene === n, scene, { timeout });
 }
 
-// Pixels of a PNG, read by the browser's own decoder in a page of its own: `pixel(x, y)` gives [r, g, b].
-async function decodePng(context, png) {
+// The colours [r, g, b] of a PNG at the given pixels, read by the browser's own decoder in a page of
+// its own.
+async function samplePng(context, png, points) {
   const page = await context.newPage();
   try {
-    const { width, height, data } = await page.evaluate(async (base64) => {
+    return await page.evaluate(async ({ base64, points }) => {
       const image = new Image();
       image.src = `data:image/png;base64,${base64}`;
       await image.decode();
@@ -108,17 +109,8 @@ async function decodePng(context, png) {
       canvas.height = image.naturalHeight;
       const context2d = canvas.getContext('2d');
       context2d.drawImage(image, 0, 0);
-      const pixels = context2d.getImageData(0, 0, canvas.width, canvas.height).data;
-      return { width: canvas.width, height: canvas.height, data: Array.from(pixels) };
-    }, png.toString('base64'));
-    return {
-      width,
-      height,
-      pixel: (x, y) => {
-        const i = (Math.round(y) * width + Math.round(x)) * 4;
-        return [data[i], data[i + 1], data[i + 2]];
-      },
-    };
+      return points.map(({ x, y }) => Array.from(context2d.getImageData(Math.round(x), Math.round(y), 1, 1).data.slice(0, 3)));
+    }, { base64: png.toString('base64'), points });
   } finally {
     await page.close();
   }
@@ -126,5 +118,5 @@ async function decodePng(context, png) {
 
 module.exports = {
   PHONE, repo, webBuild, nodeGame, launch, serveBuild, sceneLayout, objectPosition, worldToPage, tapWorld, tapObject,
-  openPhone, waitForScene, decodePng,
+  openPhone, waitForScene, samplePng,
 };

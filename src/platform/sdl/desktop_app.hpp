@@ -23,6 +23,7 @@ public:
     DesktopApp& operator=(const DesktopApp&) = delete;
 
     bool ok() const { return window_.ok(); }
+    SDL_Window* window() const { return window_.window(); }
 
     /// One whole frame: window events into input, the engine's frame and drawing (when the picture has
     /// changed). False once the window is closed or the game has asked to quit. The desktop loop waits

@@ -4,13 +4,21 @@
 
 namespace {
 
+// The bodies are JavaScript, which clang-format would mangle.
+// clang-format off
 EM_JS(void, tablorix_page_event, (const char* json), { window.tablorixPage.matchEvent(UTF8ToString(json)); });
 EM_JS(void, tablorix_page_scene, (int scene), { window.tablorixScene = scene; });
 EM_JS(void, tablorix_page_frames, (double frames), { window.tablorixFramesDrawn = frames; });
-EM_JS(void, tablorix_page_awake, (int on), { window.tablorixPage.keepAwake(on != 0); });
-EM_JS(int, tablorix_page_open, (const char* url),
-      { return window.open(UTF8ToString(url), "_blank", "noopener") == = null ? 0 : 1; });
+EM_JS(void, tablorix_page_awake, (int on), { window.tablorixPage.keepAwake(on !== 0); });
+// The new tab gets no handle back to the game's page.
+EM_JS(int, tablorix_page_open, (const char* url), {
+    const tab = window.open(UTF8ToString(url), "_blank");
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+});
 EM_JS(void, tablorix_page_ended, (), { window.tablorixPage.ended(); });
+// clang-format on
 
 } // namespace
 

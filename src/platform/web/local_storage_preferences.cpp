@@ -8,11 +8,13 @@
 
 namespace {
 
+// The bodies are JavaScript, which clang-format would mangle.
+// clang-format off
 // A copy of the stored text made with malloc, or null when there is none or storage refuses access.
 EM_JS(char*, tablorix_storage_get, (const char* key), {
     try {
         const text = window.localStorage.getItem(UTF8ToString(key));
-        if (text == = null) return 0;
+        if (text === null) return 0;
         const size = lengthBytesUTF8(text) + 1;
         const copy = _malloc(size);
         stringToUTF8(text, copy, size);
@@ -30,6 +32,8 @@ EM_JS(int, tablorix_storage_set, (const char* key, const char* text), {
         return 0;
     }
 });
+
+// clang-format on
 
 } // namespace
 
