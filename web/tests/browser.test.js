@@ -88,8 +88,11 @@ test('a person taps into a match, rolls Red\'s dice and the match goes on', asyn
   const { page, errors } = await phone.openPhone(context, served.url);
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(800);
+  const audio = () => page.evaluate(() => window.Module.SDL2.audioContext.state);
+  assert.equal(await audio(), 'suspended', 'no sound before the first tap');
   await phone.tapObject(page, MENU, 'BtnPlay');
   await phone.waitForScene(page, SEATS);
+  assert.equal(await audio(), 'running', 'sound starts with the first tap');
   await page.waitForTimeout(800);
   await phone.tapObject(page, SEATS, 'SeatRed'); // computer → person
   await page.waitForTimeout(400);
@@ -148,6 +151,26 @@ test('a person taps into a match, rolls Red\'s dice and the match goes on', asyn
   // The computers play on by themselves.
   await page.waitForFunction((n) => window.tablorixEvents.slice(n).some((e) => e.e === 'roll' && e.colour !== 'Red'), seen, { timeout: 20000 });
   fs.writeFileSync(path.join(phone.repo, 'build/web-phone-match.png'), await page.screenshot());
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the browser\'s back gesture and Escape are the game\'s back key, and the page stays', async () => {
+  const context = await phoneContext();
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(800);
+  await phone.tapObject(page, MENU, 'BtnPlay');
+  await phone.waitForScene(page, SEATS);
+  await page.evaluate(() => history.back());
+  await phone.waitForScene(page, MENU);
+  assert.equal(page.url(), served.url, 'the step back stayed on the game');
+
+  await page.waitForTimeout(800);
+  await phone.tapObject(page, MENU, 'BtnPlay');
+  await phone.waitForScene(page, SEATS);
+  await page.keyboard.press('Escape');
+  await phone.waitForScene(page, MENU);
   assert.deepEqual(errors, []);
   await context.close();
 });
