@@ -70,6 +70,11 @@ test('the page loads without a console error, draws the menu, and rests while no
   const drawnIdle = (await page.evaluate(() => window.tablorixFramesDrawn)) - before2s;
   assert.ok(drawnIdle <= 3, `${drawnIdle} frames drawn on an idle menu in two seconds`);
 
+  // Spoken narration goes through the page's live region; the canvas has a name of its own.
+  await page.evaluate(() => window.tablorixNarrate('Red rolled a five and a two.'));
+  assert.equal(await page.textContent('#narration[aria-live="polite"]'), 'Red rolled a five and a two.');
+  assert.match(await page.getAttribute('#canvas', 'aria-label'), /Tablorix/);
+
   // The page itself never scrolls or zooms under a finger.
   const scroll = await page.evaluate(() => [document.documentElement.scrollHeight, innerHeight, visualViewport.scale]);
   assert.equal(scroll[0], scroll[1]);
@@ -191,6 +196,13 @@ test('a switch toggled before a reload is still toggled after it', async () => {
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(1500);
   assert.deepEqual(await shotAround(page, sound), off, 'after the reload the switch is still off');
+
+  // Damaged storage reads as a fresh install's preferences: the switch is back on, and nothing fails.
+  await page.evaluate(() => localStorage.setItem('tablorix-preferences', 'GAME_MUSIC=1\u0000garbage'));
+  await page.reload();
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(1500);
+  assert.deepEqual(await shotAround(page, sound), on, 'damaged preferences start from the defaults');
   assert.deepEqual(errors, []);
   await context.close();
 });
