@@ -39,7 +39,7 @@ web-test: web
 	cmake --preset dev
 	cmake --build --preset dev -j$(JOBS) --target tablorix
 	npm ci --prefix web --no-audit --no-fund
-	cd web && node --test tests/
+	cd web && node --test --test-concurrency=1 tests/
 
 bench: release
 	build/release/tablorix_bench --benchmark_filter='-Desktop'

@@ -1,6 +1,7 @@
 #include "match/app_controller.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"
+#include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
@@ -122,6 +123,22 @@ SceneObject& addQuitDialog() {
     return dialog;
 }
 
+/// Landscape: the logo and the scene buttons in the left column, the board look and the round buttons
+/// in the right one.
+constexpr Spot kLandscape[] = {
+    {"Logo", {-8.7f, 6.9f}},
+    {"BtnPlay", {-8.7f, 1.5f}},
+    {"BtnRules", {-8.7f, -2.8f}},
+    {"BtnQuit", {-8.7f, -7.1f}},
+    {"LookLabel", {8.7f, 2.9f}},
+    {"LookChoice", {8.7f, 0.5f}},
+    {"BtnTheme", {1.5f, -7.1f}},
+    {"BtnMusic", {5.1f, -7.1f}},
+    {"BtnSound", {8.7f, -7.1f}},
+    {"BtnRate", {12.3f, -7.1f}},
+    {"BtnMoreGames", {15.9f, -7.1f}},
+};
+
 } // namespace
 
 void buildMainMenu() {
@@ -147,6 +164,7 @@ void buildMainMenu() {
     escape.rateUsDialog = &addRateUsDialog();
     escape.quitdialog = quit.Dialogue = &addQuitDialog();
     addShellServices(MainMenu);
+    layOut(kLandscape);
 }
 
 } // namespace scenes

@@ -3,6 +3,7 @@
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
+#include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
@@ -21,6 +22,7 @@ constexpr std::string_view kKillOpponent = "Must capture an opponent";
 constexpr std::string_view kKillingTurn = "Extra turn for a capture";
 constexpr std::string_view kSafeCells = "Show the safe cells";
 constexpr std::string_view kTurnOnHome = "Extra turn for reaching home";
+constexpr std::string_view kHowToPlay = "How to play";
 } // namespace text
 
 namespace palette = art::palette;
@@ -44,6 +46,21 @@ template <class Switch> void addRule(std::string name, float y, std::string_view
     rule.Off = platform::Sprite{std::string(sprite::kUiSwitchOff)};
 }
 
+/// Landscape: the six rules in two columns of three, the way to the explanation under them.
+constexpr float kRowScale = 0.92f;
+constexpr Spot kLandscape[] = {
+    {"Title", {0, 8.6f}},
+    {"BtnBack", {-16.1f, 8.6f}},
+    {"BtnSettings", {16.1f, 8.6f}},
+    {"SixBringsCoinOutRow", {-8.75f, 4.6f}, kRowScale},
+    {"SixGivesTurnRow", {-8.75f, 0.8f}, kRowScale},
+    {"KillOpponentRow", {-8.75f, -3.0f}, kRowScale},
+    {"KillingTurnRow", {8.75f, 4.6f}, kRowScale},
+    {"SafeCellsRow", {8.75f, 0.8f}, kRowScale},
+    {"TurnOnHomeRow", {8.75f, -3.0f}, kRowScale},
+    {"BtnHowToPlay", {0, -7.6f}},
+};
+
 } // namespace
 
 void buildRules() {
@@ -61,8 +78,12 @@ void buildRules() {
     addRule<KillingTurn>("KillingTurn", -1.5f, text::kKillingTurn);
     addRule<SafeCells>("SafeCells", -5.5f, text::kSafeCells);
     addRule<TurnOnHome>("TurnOnHome", -9.5f, text::kTurnOnHome);
+    ui::button("BtnHowToPlay", nullptr, {0, -13.3f}, {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
+        .addComponent<SceneManager>()
+        .level = HowToPlay;
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;
     addShellServices(Rules);
+    layOut(kLandscape);
 }
 
 } // namespace scenes

@@ -97,7 +97,8 @@ test('a person taps into a match, rolls Red\'s dice and the match goes on', asyn
   assert.equal(await audio(), 'suspended', 'no sound before the first tap');
   await phone.tapObject(page, MENU, 'BtnPlay');
   await phone.waitForScene(page, SEATS);
-  assert.equal(await audio(), 'running', 'sound starts with the first tap');
+  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 })
+    .catch(async () => assert.fail(`sound did not start with the first tap (${await audio()})`));
   await page.waitForTimeout(800);
   await phone.tapObject(page, SEATS, 'SeatRed'); // computer → person
   await page.waitForTimeout(400);
