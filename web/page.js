@@ -6,7 +6,9 @@
   const status = document.getElementById('status');
   const narration = document.getElementById('narration');
 
-  // Every match event as the game reports it, in order (the same objects as a --events file's lines).
+  // Every match event as the game reports it, in order (the same objects as a --events file's lines);
+  // a long session keeps the latest ones only, about a hundred matches' worth.
+  const KEPT_EVENTS = 100000;
   window.tablorixEvents = [];
   window.tablorixFramesDrawn = 0;
   window.tablorixScreenAwake = false;
@@ -34,7 +36,9 @@
 
   window.tablorixPage = {
     matchEvent(json) {
-      window.tablorixEvents.push(JSON.parse(json));
+      const events = window.tablorixEvents;
+      events.push(JSON.parse(json));
+      if (events.length > KEPT_EVENTS) events.splice(0, events.length - KEPT_EVENTS);
     },
     keepAwake(on) {
       window.tablorixScreenAwake = on;
