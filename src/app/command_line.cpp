@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_start.hpp"
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
@@ -31,6 +32,8 @@ struct Options {
     bool headless = false;
     std::optional<int> dumpScene;
     std::string seats = "cpu,cpu,cpu,cpu";
+    std::optional<std::string> rules;
+    int pawns = 4;
     int matches = 1;
     std::uint64_t seed = 1;
     std::optional<std::string> events;
@@ -94,6 +97,12 @@ int CommandLine::run(int argc, const char* const* argv) {
         ->check(kNotNegative);
     CLI::Option* seatsOption =
         cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    CLI::Option* rulesOption = cli.add_option(
+        "--rules", options_.rules,
+        "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
+        "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their defaults)");
+    CLI::Option* pawnsOption =
+        cli.add_option("--pawns", options_.pawns, "pawns per colour in headless matches")->check(CLI::Range(1, 4));
     cli.add_option("--matches", options_.matches, "matches to play headless")->check(CLI::Range(1, 1000000));
     cli.add_option("--seed", options_.seed, "seed of the first match")->check(kNotNegative);
     cli.add_option("--events", options_.events, "write every match event to FILE, one JSON object per line");
@@ -121,6 +130,9 @@ int CommandLine::run(int argc, const char* const* argv) {
         return usageError(e.what());
     }
 
+    if ((rulesOption->count() > 0 || pawnsOption->count() > 0) && (!options_.headless || options_.dumpScene))
+        return usageError("--rules and --pawns go with --headless matches");
+
     // Only the window keeps the player's preferences by default; headless work starts as a fresh install,
     // so its results do not depend on what a player chose.
     const bool window = !options_.headless && options_.screenshot.empty() && platform::sdl::hasDisplay();
@@ -141,7 +153,7 @@ int CommandLine::run(int argc, const char* const* argv) {
         return playHeadless();
     }
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     return platform::sdl::runDesktop(engine, scenes::Splash);
 }
 
@@ -152,6 +164,12 @@ int CommandLine::playHeadless() {
     if (options_.events && !std::ofstream(*options_.events, std::ios::app))
         return usageError("cannot write the events file " + *options_.events);
     HeadlessMatchOptions match;
+    if (options_.rules) {
+        const auto rules = parseRuleList(*options_.rules, error);
+        if (!rules) return usageError(error);
+        match.rules = *rules;
+    }
+    match.pawns = options_.pawns;
     match.seats = *seated;
     match.matches = options_.matches;
     match.seed = options_.seed;
@@ -192,7 +210,7 @@ int CommandLine::screenshot(bool seatsGiven) {
     if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
     platform::random().seed(options_.seed);
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     platform::sdl::ScreenshotStep show;
     if (!options_.show.empty())

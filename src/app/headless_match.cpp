@@ -8,16 +8,16 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "app/game_start.hpp"
 #include "app/human_tapper.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/random.hpp"
-#include "scenes/process_state.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 
@@ -42,9 +42,16 @@ MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats)
                          {"H", pawn.HomeStartIndex},
                          {"F", pawn.FinalPosition}};
     }
-    return {{"e", "match"},  {"match", match},          {"seed", seed},
-            {"seats", seatNames}, {"W", wrap},          {"colours", colours},
-            {"safe", board.SafePositions}, {"slots", GameManager::Find().blockedIndexes.size()}};
+    return {{"e", "match"},
+            {"match", match},
+            {"seed", seed},
+            {"seats", seatNames},
+            {"W", wrap},
+            {"colours", colours},
+            {"safe", board.SafePositions},
+            {"slots", GameManager::Find().blockedIndexes.size()},
+            {"pawns", AppController::NumOfCoins},
+            {"rules", rulesInForce()}};
 }
 
 bool endOfMatchShown() {
@@ -70,10 +77,9 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     const bool progress = options.progress && isatty(STDERR_FILENO);
 
-    scenes::ResetProcessState();
-    platform::Engine engine;
-    platform::HeadlessBackend backend(engine);
-    scenes::registerAll(engine.scenes());
+    HeadlessGame game;
+    platform::Engine& engine = game.engine;
+    platform::HeadlessBackend& backend = game.backend;
 
     int place = 0;
     long long matchTurns = 0;
@@ -95,6 +101,8 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
         platform::random().seed(seed);
         applySeats(options.seats);
+        applyRules(options.rules);
+        AppController::NumOfCoins = options.pawns;
         engine.loadSceneNow(scenes::Board);
         place = 0;
         matchTurns = 0;

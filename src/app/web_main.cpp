@@ -3,8 +3,10 @@
 #include <memory>
 #include <random>
 
-#include "match/app_controller.hpp"
-#include "match/match_events.hpp"
+#include "app/game_start.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
@@ -12,7 +14,6 @@
 #include "platform/web/browser_loop.hpp"
 #include "platform/web/browser_page.hpp"
 #include "platform/web/local_storage_preferences.hpp"
-#include "scenes/scene_list.hpp"
 #include "shell/ads_settings.hpp"
 
 int main() {
@@ -23,7 +24,7 @@ int main() {
     MatchEvents::setListener([](const MatchEvent& event) { platform::web::publishMatchEvent(event.dump()); });
 
     static platform::Engine engine; // the browser calls back into it after main has returned
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     platform::web::runInBrowser(engine, scenes::Splash, [awake = false, shown = -1]() mutable {
         if (engine.activeScene() != shown) platform::web::publishScene(shown = engine.activeScene());
         const bool playing = engine.activeScene() == scenes::Board && !AppController::IsGameOver;

@@ -3,13 +3,14 @@
 
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
-#include "setup/user_selection.hpp"
 
 namespace {
 
@@ -42,7 +43,9 @@ void grantBonus(int bonus, bool logDie) {
     }
     if (!slot) return;
     *slot = bonus;
-    MatchEvents::emit([&] { return MatchEvent{{"e", "bonus"}, {"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}}; });
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "bonus"}, {"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}};
+    });
 }
 
 } // namespace
@@ -53,27 +56,36 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
     registry.BlockCheck(turn, pawn);
     for (PawnType colour : capturedColours(turn)) registry.CaptureValues(colour, pawn);
 
-    const int die1 = AppController::DiceRandomNumber;
-    const int die2 = AppController::DiceRandomNUmber2;
     if (AppController::isCoinKilled) {
         platform::logDebug("HasKilledCoin");
         AppController::isCoinKilled = false;
-        grantBonus(kCaptureBonus, true);
-        Invoke("TurnFlowDiceRolled", kNextStepDelay);
+        HasKilled(turn) = true;
+        if (AppController::TurnOnKilling) {
+            grantBonus(kCaptureBonus, true);
+            Invoke("TurnFlowDiceRolled", kNextStepDelay);
+            return;
+        }
     } else if (AppController::isReachedHome) {
         AppController::isReachedHome = false;
-        grantBonus(kHomeBonus, false);
+        if (AppController::TurnOnReachingHome) {
+            grantBonus(kHomeBonus, false);
+            Invoke("TurnFlowDiceRolled", kNextStepDelay);
+            return;
+        }
+    }
+    // No bonus: the other die, another roll after doubles, or the next colour.
+    const int die1 = AppController::DiceRandomNumber;
+    const int die2 = AppController::DiceRandomNUmber2;
+    if ((die1 == 0 && die2 >= 1) || (die2 == 0 && die1 >= 1)) {
         Invoke("TurnFlowDiceRolled", kNextStepDelay);
-    } else if ((die1 == 0 && die2 >= 1) || (die2 == 0 && die1 >= 1)) {
-        Invoke("TurnFlowDiceRolled", kNextStepDelay);
-    } else if (!AppController::sameDiceNumbers) {
+    } else if (!AppController::sameDiceNumbers || !AppController::SixGivesAnotherTurn) {
         Invoke("TurnUpdate", kNextStepDelay);
     } else {
         // Doubles: the same colour rolls again at once.
         AppController::sameDiceNumbers = false;
         MatchEvents::emit([&] { return MatchEvent{{"e", "again"}, {"colour", colourName(turn)}}; });
-        if (UserSelection::SeatOf(turn) == PlayerState::Cpu) {
-            platform::SceneObject& dice = *platform::engine().Find("Dice" + std::string(colourName(turn)));
+        if (AppController::SeatOf(turn) == PlayerState::Cpu) {
+            platform::SceneObject& dice = core::requireObject(names::diceOf(turn));
             platform::engine().SendMessage(dice, "HandleChilds");
             dice.get<platform::Animator>()->SetTrigger("new");
         } else {

@@ -17,11 +17,11 @@ namespace {
 namespace text {
 constexpr std::string_view kTitle = "House rules";
 constexpr std::string_view kSixBringsCoinOut = "Sum of 5 brings a pawn out";
-constexpr std::string_view kSixGivesTurn = "A six gives another turn";
-constexpr std::string_view kKillOpponent = "Must capture an opponent";
-constexpr std::string_view kKillingTurn = "Extra turn for a capture";
+constexpr std::string_view kSixGivesTurn = "Doubles roll again";
+constexpr std::string_view kKillOpponent = "Capture before going home";
+constexpr std::string_view kKillingTurn = "Move 20 after a capture";
 constexpr std::string_view kSafeCells = "Show the safe cells";
-constexpr std::string_view kTurnOnHome = "Extra turn for reaching home";
+constexpr std::string_view kTurnOnHome = "Move 10 after reaching home";
 constexpr std::string_view kHowToPlay = "How to play";
 } // namespace text
 
@@ -78,7 +78,8 @@ void buildRules() {
     addRule<KillingTurn>("KillingTurn", -1.5f, text::kKillingTurn);
     addRule<SafeCells>("SafeCells", -5.5f, text::kSafeCells);
     addRule<TurnOnHome>("TurnOnHome", -9.5f, text::kTurnOnHome);
-    ui::button("BtnHowToPlay", nullptr, {0, -13.3f}, {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
+    ui::button("BtnHowToPlay", nullptr, {0, -13.3f},
+               {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
         .addComponent<SceneManager>()
         .level = HowToPlay;
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <functional>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
+#include "core/scene_numbers.hpp"
+#include "core/utility.hpp"
+#include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/messages.hpp"
-#include "shell/utility.hpp"
 
 bool SceneManager::answer(std::string_view name) {
     static constexpr platform::Message<SceneManager> table[] = {
@@ -18,7 +22,7 @@ bool SceneManager::answer(std::string_view name) {
 }
 
 void SceneManager::Awake() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     tapTarget_ = gameObject().get<platform::TapTarget>();
 }
 
@@ -36,12 +40,12 @@ void SceneManager::Update() {
             Load();
         } else {
             atleastOneHuman->SetActive(true);
-            platform::engine().Find("Users")->get<platform::Animator>()->SetTrigger("new");
+            core::require<platform::Animator>(names::kUsers).SetTrigger("new");
             Invoke("oneHumanPanel", 2.5);
         }
         return;
     }
-    if (!isMainMenu && level == 1) Utility::ShowAds();
+    if (!isMainMenu && level == scenes::MainMenu) Utility::ShowAds();
     platform::logDebug("Loaded 1");
     Load();
 }
@@ -58,6 +62,6 @@ bool SceneManager::CheckSeats() {
     return humanFound && enoughPlayers;
 }
 
-void SceneManager::Load() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(level)); }
+void SceneManager::Load() { gameManager->LoadScene(level); }
 
 void SceneManager::oneHumanPanel() { atleastOneHuman->SetActive(false); }

@@ -1,10 +1,9 @@
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 #include <optional>
 
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
-#include "shell/ads_controller.hpp"
 
 namespace {
 
@@ -48,4 +47,6 @@ bool Utility::isClicked_2D(const platform::TapTarget* target, bool) {
 
 bool Utility::isClickedUp_2D(const platform::TapTarget* target) { return queryHits(target, TouchPhase::Ended, ~0u); }
 
-void Utility::ShowAds() { AdsController::ShowInterstitialAdsStatic(); }
+void Utility::ShowAds() {
+    if (showInterstitial) showInterstitial();
+}
