@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     /// Turns the queued events into this frame's state.
     void beginFrame();
 
+    /// While set, a released back key goes to `catcher` alone: in that frame the game sees no back key.
+    /// For what lies over the whole game, such as a full-screen advert.
+    void setBackCatcher(std::function<void()> catcher) { backCatcher_ = std::move(catcher); }
+
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     bool pointerWentDown() const { return pointerWentDown_; }
@@ -40,6 +45,8 @@ public:
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool backWentDown() const { return backWentDown_; }
     bool backWentUp() const { return backWentUp_; }
+    /// How many presses (touch or mouse) have begun so far; the current press, once it has begun, is this number.
+    long long pressNumber() const { return pressNumber_; }
 
 private:
     enum class Kind { TouchDown, TouchMove, TouchUp, PointerDown, PointerMove, PointerUp, BackDown, BackUp };
@@ -63,6 +70,8 @@ private:
     bool mouseHeld_ = false;
     Vec2 pointerPosition_;
     bool backWentDown_ = false, backWentUp_ = false;
+    long long pressNumber_ = 0;
+    std::function<void()> backCatcher_;
 };
 
 } // namespace platform

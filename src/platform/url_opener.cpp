@@ -1,6 +1,7 @@
 #include "platform/url_opener.hpp"
 
 #include "platform/log.hpp"
+#include "platform/notice.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -48,43 +49,41 @@ std::optional<std::string> refusal(std::string_view url) {
     return std::nullopt;
 }
 
+void reportUnopened(const std::string& url) {
+    logWarning("url", "the page could not be opened: " + url);
+    showNotice("The page could not be opened:\n" + url);
+}
+
+struct Launched {
+    pid_t pid;
+    std::string url;
+};
+
+std::vector<Launched>& launched() {
+    static std::vector<Launched> openers;
+    return openers;
+}
+
+bool spawnXdgOpen([[maybe_unused]] const std::string& url) {
 #ifdef __EMSCRIPTEN__
-// WebAssembly starts no programs: the browser build installs an opener of its own, and under node
-// (headless runs) there is nothing to show a page in.
-bool spawnXdgOpen(const std::string&) {
-    logDebug("Could not start xdg-open: no programs run here");
+    // WebAssembly starts no programs: the browser build installs an opener of its own, and under node
+    // (headless runs) there is nothing to show a page in.
+    logWarning("url", "could not start xdg-open: no programs run here");
     return false;
-}
 #else
-std::vector<pid_t>& launched() {
-    static std::vector<pid_t> pids;
-    return pids;
-}
-
-// Collects earlier openers that have finished, so none stays a zombie for long, without taking SIGCHLD
-// away from the rest of the program. A pid someone else already reaped (ECHILD) is dropped too.
-void reapFinished() {
-    std::erase_if(launched(), [](pid_t pid) {
-        const pid_t result = ::waitpid(pid, nullptr, WNOHANG);
-        return result == pid || (result < 0 && errno != EINTR);
-    });
-}
-
-bool spawnXdgOpen(const std::string& url) {
-    reapFinished();
+    checkOpenedUrls();
     char program[] = "xdg-open";
     std::string argument = url;
     char* argv[] = {program, argument.data(), nullptr};
     pid_t pid = 0;
     if (const int error = ::posix_spawnp(&pid, program, nullptr, nullptr, argv, environ); error != 0) {
-        logDebug(std::string("Could not start xdg-open: ") + std::strerror(error));
+        logWarning("url", std::string("could not start xdg-open: ") + std::strerror(error));
         return false;
     }
-    launched().push_back(pid);
+    launched().push_back({pid, url});
     return true;
-}
-
 #endif
+}
 
 UrlOpener& currentOpener() {
     static UrlOpener opener = spawnXdgOpen;
@@ -97,10 +96,26 @@ void setUrlOpener(UrlOpener opener) { currentOpener() = opener ? std::move(opene
 
 bool openUrl(std::string_view url) {
     if (const auto reason = refusal(url)) {
-        logDebug("Refused to open URL: " + *reason);
+        logWarning("url", "refused to open an address: " + *reason);
         return false;
     }
-    return currentOpener()(std::string(url));
+    const std::string address(url);
+    if (currentOpener()(address)) return true;
+    reportUnopened(address);
+    return false;
+}
+
+// Collects openers that have finished, so none stays a zombie for long, without taking SIGCHLD away from
+// the rest of the program. A pid someone else already reaped (ECHILD) is dropped without a word.
+void checkOpenedUrls() {
+    std::vector<std::string> failed;
+    std::erase_if(launched(), [&](const Launched& opener) {
+        int status = 0;
+        const pid_t result = ::waitpid(opener.pid, &status, WNOHANG);
+        if (result == opener.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failed.push_back(opener.url);
+        return result == opener.pid || (result < 0 && errno != EINTR);
+    });
+    for (const std::string& url : failed) reportUnopened(url);
 }
 
 } // namespace platform

@@ -83,7 +83,19 @@ test('the page loads without a console error, draws the menu, and rests while no
   await context.close();
 });
 
-// The events of Red's colour since event `from`, and whether another colour has had its turn.
+// Where a person sees the die to tap on a pawn's chooser: the bubble stands above a pawn of the board's
+// upper half and below one of the lower half, leaning outwards on a side arm; a die offered alone fills
+// it, two sit side by side.
+function chooserButton(pawn, [first, second]) {
+  const centre = phone.objectPosition(BOARD, 'BoardCentre');
+  const dx = pawn.x - centre.x;
+  const lean = Math.abs(dx) > Math.abs(pawn.y - centre.y) ? Math.sign(dx) * 0.7 : 0;
+  const below = pawn.y < centre.y;
+  const side = first && second ? -0.55 : 0;
+  return { x: pawn.x + lean + side, y: pawn.y + (below ? -1.15 - 0.13 : 1.15 + 0.13) };
+}
+
+// The match events since event `from`.
 function eventsSince(page, from) {
   return page.evaluate((n) => window.tablorixEvents.slice(n), from);
 }
@@ -145,8 +157,7 @@ test('a person taps into a match, rolls Red\'s dice and the match goes on', asyn
         const tile = phone.objectPosition(BOARD, String(cell));
         await phone.tapWorld(page, tile);
         await page.waitForTimeout(500);
-        const die = last.marks[pawn][0] ? -0.55 : 0.55; // the chooser's two buttons, above the pawn
-        await phone.tapWorld(page, { x: tile.x + die, y: tile.y + 1.28 });
+        await phone.tapWorld(page, chooserButton(tile, last.marks[pawn]));
       }
     }
     await page.waitForTimeout(300);

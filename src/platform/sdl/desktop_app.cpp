@@ -4,6 +4,7 @@
 #include "platform/camera.hpp"
 #include "platform/gui.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "platform/url_opener.hpp"
 
 namespace platform::sdl {
 
@@ -32,6 +33,7 @@ bool DesktopApp::runFrame() {
         input_.feed(event, map, engine_.input());
     }
     if (!open) return false;
+    checkOpenedUrls();
 
     useViewport(map.viewport);
     engine_.frame(pacer_.beginFrame());

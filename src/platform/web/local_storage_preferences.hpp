@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/preferences.hpp"
@@ -8,15 +7,15 @@
 namespace platform::web {
 
 /// The preferences text in the browser's local storage under one key. Storage that is switched off
-/// or full reads as nothing and fails its saves, so the game plays on with its defaults.
+/// reads as unreadable and a full one fails its saves, so the game plays on with its defaults.
 class LocalStoragePreferenceStorage : public PreferenceStorage {
 public:
     static constexpr const char* kDefaultKey = "tablorix-preferences";
 
     explicit LocalStoragePreferenceStorage(std::string key = kDefaultKey);
-    std::optional<std::string> load() override;
+    ReadResult load() override;
     /// One `setItem`, which the browser applies whole.
-    bool save(const std::string& contents) override;
+    std::string save(const std::string& contents) override;
 
 private:
     std::string key_;
