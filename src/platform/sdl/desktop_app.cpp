@@ -24,7 +24,7 @@ PointerMapping DesktopApp::mapping() const { return {window_.size(), window_.dra
 
 bool DesktopApp::runFrame() {
     // Sound opens in the frame after the first picture, so nothing it costs delays that picture.
-    if (firstShown_) audio_->open();
+    if (framesDrawn_ > 0) audio_->open();
     PointerMapping map = mapping();
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
@@ -46,11 +46,10 @@ bool DesktopApp::runFrame() {
     if (redraw_.changed(items, Gui::labels(), camera, map.viewport)) {
         renderer_->draw(items, Gui::labels(), camera, map.viewport);
         SDL_RenderPresent(window_.renderer());
-        firstShown_ = true;
+        ++framesDrawn_;
     }
-    if (App::quitRequested()) return false;
-    pacer_.waitForNextFrame();
-    return true;
+    pacer_.endFrame();
+    return !App::quitRequested();
 }
 
 } // namespace platform::sdl

@@ -46,8 +46,7 @@ int runDesktop(Engine& engine, int firstScene, std::optional<int> frames) {
     {
         DesktopApp app(engine, firstScene);
         if (app.ok()) {
-            for (int shown = 0; (!frames || shown < *frames) && app.runFrame(); ++shown) {
-            }
+            for (int shown = 0; (!frames || shown < *frames) && app.runFrame(); ++shown) app.waitForNextFrame();
         } else {
             logError("sdl", std::string("no window: ") + SDL_GetError());
             code = 1;
