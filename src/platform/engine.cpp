@@ -42,6 +42,7 @@ Engine::~Engine() {
     updaters_.clear();
     guis_.clear();
     pendingStarts_.clear();
+    named_.clear();
     objects_.clear();
     currentEngine = previous_;
 }
@@ -50,6 +51,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nextSequence()));
     SceneObject& object = *owned;
     objects_.push_back(std::move(owned));
+    named_[object.name_].push_back(&object);
     if (parent) object.setParent(parent);
     if (building_) builtObjects_.push_back(&object);
     return object;
@@ -64,8 +66,10 @@ void Engine::Destroy(SceneObject& object) {
 }
 
 SceneObject* Engine::Find(std::string_view name) const {
-    for (const auto& o : objects_)
-        if (o->name_ == name && o->activeInHierarchy()) return o.get();
+    const auto named = named_.find(name);
+    if (named == named_.end()) return nullptr;
+    for (SceneObject* o : named->second)
+        if (o->activeInHierarchy()) return o;
     return nullptr;
 }
 
@@ -340,8 +344,13 @@ void Engine::flushDestroyed() {
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
     std::erase_if(routines_, [&](const RunningRoutine& r) { return !liveComponents_.count(r.component); });
     std::erase_if(calls_, [&](const PendingCall& c) { return !liveComponents_.count(c.component); });
-    for (auto& o : objects_)
-        if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+    for (auto& o : objects_) {
+        if (!o->destroyed_) continue;
+        if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+        const auto named = named_.find(o->name_);
+        std::erase(named->second, o.get());
+        if (named->second.empty()) named_.erase(named);
+    }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
 }
 

@@ -122,6 +122,12 @@ private:
     SceneRegistry scenes_;
     std::unique_ptr<AudioOutput> audio_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    /// Names never change, so the live objects of each name are kept in creation order for `Find`.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> named_;
     std::vector<Component*> components_;
     std::vector<TapTarget*> tapTargets_; // every control polls the point query in a frame with a press
     // The live components each per-frame pass visits; updates and GUI only once started.
