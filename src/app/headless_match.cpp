@@ -77,6 +77,7 @@ public:
     EventsFile& operator=(const EventsFile&) = delete;
 
     bool failed() const { return !error_.empty(); }
+    bool open() const { return file_ != nullptr; }
 
     void write(const MatchEvent& event) {
         if (!file_ || failed()) return;
@@ -121,10 +122,13 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     int place = 0;
     long long matchTurns = 0;
     double lastEventTime = 0;
-    MatchEvents::setListener([&](const MatchEvent& event) {
+    // Without an events file only the finishes are built: the run counts the other events by kind.
+    MatchEvents::setPendingListener([&](const PendingEvent& pending) {
         lastEventTime = engine.clock().time;
-        const std::string& kind = event["e"].get_ref<const std::string&>();
+        const std::string_view kind = pending.kind();
         if (kind == "turn") ++matchTurns;
+        if (kind != "finish" && !eventsFile.open()) return;
+        const MatchEvent event = pending.build();
         if (kind == "finish") {
             const std::string& colour = event["colour"].get_ref<const std::string&>();
             for (std::size_t i = 0; i < 4; ++i)
@@ -144,7 +148,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         engine.loadSceneNow(scenes::Board);
         place = 0;
         matchTurns = 0;
-        eventsFile.write(matchStartEvent(k, seed, options.seats));
+        if (eventsFile.open()) eventsFile.write(matchStartEvent(k, seed, options.seats));
 
         HumanTapper tapper;
         lastEventTime = engine.clock().time;
@@ -163,8 +167,8 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         for (std::size_t i = 0; i < 4; ++i)
             if (options.seats[i] != PlayerState::None && !AppController::clearedFlag(kPlayOrder[i]))
                 ++summary.places[i][4];
-        MatchEvents::emit([&] {
-            return MatchEvent{{"e", "end"}, {"match", k}, {"turns", matchTurns}, {"frames", frames}};
+        MatchEvents::emit("end", [&] {
+            return MatchEvent{{"match", k}, {"turns", matchTurns}, {"frames", frames}};
         });
         ++summary.played;
         summary.finished += finished ? 1 : 0;
@@ -173,7 +177,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         summary.frames += frames;
         if (progress) showProgress(k + 1, options.matches);
     }
-    MatchEvents::setListener(nullptr);
+    MatchEvents::setPendingListener(nullptr);
     eventsFile.close();
     summary.simulatedSeconds = engine.clock().time;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

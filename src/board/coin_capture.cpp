@@ -47,7 +47,7 @@ void Coin::RemoveBlocker() {
     int& slot = GameManager::Find().blockedIndexes.at(static_cast<std::size_t>(blockedPathIndex));
     if (slot != CurrentTilePosition) return;
     slot = 0;
-    MatchEvents::emit([&] {
-        return MatchEvent{{"e", "unblock"}, {"colour", colourName(PawnColor)}, {"slot", blockedPathIndex}};
+    MatchEvents::emit("unblock", [&] {
+        return MatchEvent{{"colour", colourName(PawnColor)}, {"slot", blockedPathIndex}};
     });
 }

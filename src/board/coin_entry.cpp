@@ -100,9 +100,8 @@ void Coin::DiceInput(int die) {
         if (CurrentTilePosition <= 0) {
             NewPawnSpawned();
         } else {
-            MatchEvents::emit([&] {
-                return MatchEvent{{"e", "choose"},
-                                  {"colour", colourName(PawnColor)},
+            MatchEvents::emit("choose", [&] {
+                return MatchEvent{{"colour", colourName(PawnColor)},
                                   {"pawn", PawnIndex()},
                                   {"die", die},
                                   {"value", value}};
@@ -133,8 +132,8 @@ void Coin::NewPawnSpawned() {
     } else {
         return;
     }
-    MatchEvents::emit([&] {
-        return MatchEvent{{"e", "enter"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}};
+    MatchEvents::emit("enter", [&] {
+        return MatchEvent{{"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}};
     });
     EmitStop();
     GameManager::Find().AfterMovementTurnCheck(gameObject());

@@ -42,11 +42,11 @@ void Coin::ReachedHome() {
     } else {
         AppController::clearedFlag(PawnColor) = true;
         ++AppController::playersLeft;
-        MatchEvents::emit([&] { return MatchEvent{{"e", "finish"}, {"colour", colourName(PawnColor)}}; });
+        MatchEvents::emit("finish", [&] { return MatchEvent{{"colour", colourName(PawnColor)}}; });
         if (AppController::numberOfPlayers - AppController::playersLeft <= 1 || noOtherHumanPlaying(PawnColor)) {
             GameOverDialogue->SetActive(true);
             AppController::IsGameOver = true;
-            MatchEvents::emit([] { return MatchEvent{{"e", "over"}}; });
+            MatchEvents::emit("over", [] { return MatchEvent{}; });
         } else {
             announcementOf(*this, PawnColor).SetActive(true);
         }

@@ -118,8 +118,7 @@ void Coin::EndLeg() {
 }
 
 void Coin::EmitStop() const {
-    MatchEvents::emit([&] {
-        return MatchEvent{
-            {"e", "stop"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"cell", CurrentTilePosition}};
+    MatchEvents::emit("stop", [&] {
+        return MatchEvent{{"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"cell", CurrentTilePosition}};
     });
 }

@@ -78,9 +78,8 @@ void ViewController::CaptureValues(PawnType colour, platform::SceneObject& mover
     for (std::size_t i = 0; i < pawns.size(); ++i) {
         Coin& pawn = coinOf(pawns[i]);
         if (pawn.CurrentTilePosition != cell) continue;
-        MatchEvents::emit([&] {
-            return MatchEvent{
-                {"e", "capture"}, {"colour", colourName(colour)}, {"pawn", static_cast<int>(i)}, {"cell", cell}};
+        MatchEvents::emit("capture", [&] {
+            return MatchEvent{{"colour", colourName(colour)}, {"pawn", static_cast<int>(i)}, {"cell", cell}};
         });
         pawn.ResetToHome();
     }
@@ -127,7 +126,7 @@ void ViewController::BlockCheck(PawnType colour, platform::SceneObject& mover) {
     }
     platform::logDebug(blockedLine(colour));
     a.blockedPathIndex = slot;
-    MatchEvents::emit([&] {
-        return MatchEvent{{"e", "blockade"}, {"colour", colourName(colour)}, {"cell", cell}, {"slot", slot}};
+    MatchEvents::emit("blockade", [&] {
+        return MatchEvent{{"colour", colourName(colour)}, {"cell", cell}, {"slot", slot}};
     });
 }

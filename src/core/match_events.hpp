@@ -1,27 +1,60 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 /// One match event; keys keep the order they are written in.
 using MatchEvent = nlohmann::ordered_json;
 
-/// The stream of match events (turns, rolls, moves, captures, ...) for simulations and tests. Nothing is
-/// built unless a listener is installed.
-class MatchEvents {
+/// An event as it happens: its kind at once, the whole event built only when a listener asks for it.
+class PendingEvent {
 public:
-    using Listener = std::function<void(const MatchEvent&)>;
-    static void setListener(Listener listener) { listener_() = std::move(listener); }
-    static bool enabled() { return static_cast<bool>(listener_()); }
-    /// `make` builds the event (a `MatchEvent`); it only runs when somebody listens.
-    template <class Make> static void emit(Make&& make) {
-        if (auto& l = listener_()) l(make());
+    std::string_view kind() const { return kind_; }
+    /// The event: `{"e": kind}` followed by its own keys in the order they were written.
+    MatchEvent build() const {
+        MatchEvent event = MatchEvent::object();
+        event["e"] = kind_;
+        MatchEvent fields = make_(fields_);
+        for (auto& [key, value] : fields.items()) event[key] = std::move(value);
+        return event;
     }
 
 private:
-    static Listener& listener_() {
-        static Listener listener;
+    friend class MatchEvents;
+    template <class Make>
+    PendingEvent(std::string_view kind, const Make& make)
+        : kind_(kind), fields_(&make), make_([](const void* m) { return MatchEvent((*static_cast<const Make*>(m))()); }) {}
+
+    std::string_view kind_;
+    const void* fields_;
+    MatchEvent (*make_)(const void*);
+};
+
+/// The stream of match events (turns, rolls, moves, captures, ...) for simulations and tests. Nothing is
+/// built unless a listener asks for it.
+class MatchEvents {
+public:
+    using Listener = std::function<void(const MatchEvent&)>;
+    using PendingListener = std::function<void(const PendingEvent&)>;
+    /// Hears every event whole.
+    static void setListener(Listener listener) {
+        if (!listener) return setPendingListener(nullptr);
+        setPendingListener([whole = std::move(listener)](const PendingEvent& event) { whole(event.build()); });
+    }
+    /// Hears every event's kind, and builds the events it wants.
+    static void setPendingListener(PendingListener listener) { listener_() = std::move(listener); }
+    static bool enabled() { return static_cast<bool>(listener_()); }
+    /// `make` returns the event's own keys after its kind (a `MatchEvent` object, or null for none); it
+    /// only runs when a listener builds the event.
+    template <class Make> static void emit(std::string_view kind, const Make& make) {
+        if (auto& l = listener_()) l(PendingEvent(kind, make));
+    }
+
+private:
+    static PendingListener& listener_() {
+        static PendingListener listener;
         return listener;
     }
 };

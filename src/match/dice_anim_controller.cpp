@@ -91,8 +91,8 @@ void DiceAnimController::Roll() {
     secondFaceIndex = platform::random().range(0, faces, "dice");
     AppController::DiceRandomNumber = firstFaceIndex + 1;
     AppController::DiceRandomNUmber2 = secondFaceIndex + 1;
-    MatchEvents::emit([] {
-        return MatchEvent{{"e", "roll"}, {"colour", colourName(Coin::CurrentTurn)}, {"d1", AppController::DiceRandomNumber}, {"d2", AppController::DiceRandomNUmber2}};
+    MatchEvents::emit("roll", [] {
+        return MatchEvent{{"colour", colourName(Coin::CurrentTurn)}, {"d1", AppController::DiceRandomNumber}, {"d2", AppController::DiceRandomNUmber2}};
     });
     showRolling(dice, false);
     setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));

@@ -43,8 +43,8 @@ void grantBonus(int bonus, bool logDie) {
     }
     if (!slot) return;
     *slot = bonus;
-    MatchEvents::emit([&] {
-        return MatchEvent{{"e", "bonus"}, {"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}};
+    MatchEvents::emit("bonus", [&] {
+        return MatchEvent{{"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}};
     });
 }
 
@@ -83,7 +83,7 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
     } else {
         // Doubles: the same colour rolls again at once.
         AppController::sameDiceNumbers = false;
-        MatchEvents::emit([&] { return MatchEvent{{"e", "again"}, {"colour", colourName(turn)}}; });
+        MatchEvents::emit("again", [&] { return MatchEvent{{"colour", colourName(turn)}}; });
         if (AppController::SeatOf(turn) == PlayerState::Cpu) {
             platform::SceneObject& dice = core::requireObject(names::diceOf(turn));
             platform::engine().SendMessage(dice, "HandleChilds");

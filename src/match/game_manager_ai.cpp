@@ -36,9 +36,8 @@ void playDie(Coin& pawn, int die, std::string_view lineBeforeWalk = {}) {
     const int value = slot;
     if (!lineBeforeWalk.empty()) platform::logDebug(lineBeforeWalk);
     slot = 0;
-    MatchEvents::emit([&] {
-        return MatchEvent{{"e", "choose"},
-                          {"colour", colourName(pawn.PawnColor)},
+    MatchEvents::emit("choose", [&] {
+        return MatchEvent{{"colour", colourName(pawn.PawnColor)},
                           {"pawn", pawn.PawnIndex()},
                           {"die", die},
                           {"value", value}};

@@ -19,6 +19,8 @@ bool moveIsOpen(const GameManager& manager, const Coin& pawn, int cells) {
     return cells >= 1 && onItsWay && pawn.LandingCell(cells) && !manager.FindBlockage(pawn, cells);
 }
 
+/// The keys of the "dispatch" event: where every pawn stands, the blockade table before the dispatch,
+/// and what it made of the pawns on turn.
 MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vector<int>& tableBefore,
                          const GameManager::Pawns& pawns) {
     MatchEvent cells;
@@ -35,8 +37,7 @@ MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vec
         blockers.push_back({pawn.isPathBlocker, pawn.blockedPathIndex});
         marks.push_back({pawn.TakeInput, pawn.TakeInput2});
     }
-    return {{"e", "dispatch"},
-            {"colour", colourName(turn)},
+    return {{"colour", colourName(turn)},
             {"d1", AppController::DiceRandomNumber},
             {"d2", AppController::DiceRandomNUmber2},
             {"cells", std::move(cells)},
@@ -77,9 +78,8 @@ void GameManager::TurnFlowDiceRolled() {
                 // Only its own blockade's slot is freed: one a stale mark points to may hold another cell.
                 int& slot = blockedIndexes.at(static_cast<std::size_t>(pawn.blockedPathIndex));
                 if (slot > 0 && slot == pawn.CurrentTilePosition) {
-                    MatchEvents::emit([&] {
-                        return MatchEvent{
-                            {"e", "unblock"}, {"colour", colourName(turn)}, {"slot", pawn.blockedPathIndex}};
+                    MatchEvents::emit("unblock", [&] {
+                        return MatchEvent{{"colour", colourName(turn)}, {"slot", pawn.blockedPathIndex}};
                     });
                     slot = 0;
                 }
@@ -116,7 +116,7 @@ void GameManager::TurnFlowDiceRolled() {
         }
     }
 
-    MatchEvents::emit([&] { return dispatchEvent(registry, turn, tableBefore, pawns); });
+    MatchEvents::emit("dispatch", [&] { return dispatchEvent(registry, turn, tableBefore, pawns); });
 
     std::size_t marked = 0;
     for (std::size_t i = 0; i < count; ++i)

@@ -70,7 +70,7 @@ void GameManager::TurnInitialise() {
         TurnUpdate();
         return;
     }
-    MatchEvents::emit([] { return MatchEvent{{"e", "turn"}, {"colour", colourName(Coin::CurrentTurn)}}; });
+    MatchEvents::emit("turn", [] { return MatchEvent{{"colour", colourName(Coin::CurrentTurn)}}; });
     platform::SceneObject* dice = &core::requireObject(names::diceOf(PawnType::Red));
     if (red == PlayerState::Cpu) dice->get<platform::Animator>()->SetTrigger("new");
     else dice->get<DiceAnimController>()->DiceInputClickEvent();
@@ -88,7 +88,7 @@ void GameManager::TurnUpdate() {
         const PawnType turn = Coin::CurrentTurn;
         const PlayerState seat = AppController::SeatOf(turn);
         if (seat == PlayerState::None || !hasPawnsOut(turn)) continue;
-        MatchEvents::emit([] { return MatchEvent{{"e", "turn"}, {"colour", colourName(Coin::CurrentTurn)}}; });
+        MatchEvents::emit("turn", [] { return MatchEvent{{"colour", colourName(Coin::CurrentTurn)}}; });
 
         for (PawnType colour : kPlayOrder) GlowOf(colour)->SetActive(colour == turn);
         DiceOf(turn)->SetActive(true);
