@@ -167,9 +167,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         for (std::size_t i = 0; i < 4; ++i)
             if (options.seats[i] != PlayerState::None && !AppController::clearedFlag(kPlayOrder[i]))
                 ++summary.places[i][4];
-        MatchEvents::emit("end", [&] {
-            return MatchEvent{{"match", k}, {"turns", matchTurns}, {"frames", frames}};
-        });
+        MatchEvents::emit("end", [&] { return MatchEvent{{"match", k}, {"turns", matchTurns}, {"frames", frames}}; });
         ++summary.played;
         summary.finished += finished ? 1 : 0;
         if (!finished) summary.stalled.push_back(k);

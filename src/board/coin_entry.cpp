@@ -101,10 +101,8 @@ void Coin::DiceInput(int die) {
             NewPawnSpawned();
         } else {
             MatchEvents::emit("choose", [&] {
-                return MatchEvent{{"colour", colourName(PawnColor)},
-                                  {"pawn", PawnIndex()},
-                                  {"die", die},
-                                  {"value", value}};
+                return MatchEvent{
+                    {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"die", die}, {"value", value}};
             });
             Movement(value);
             value = 0; // used up even when the move was refused
@@ -132,9 +130,7 @@ void Coin::NewPawnSpawned() {
     } else {
         return;
     }
-    MatchEvents::emit("enter", [&] {
-        return MatchEvent{{"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}};
-    });
+    MatchEvents::emit("enter", [&] { return MatchEvent{{"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}}; });
     EmitStop();
     GameManager::Find().AfterMovementTurnCheck(gameObject());
 }

@@ -25,7 +25,8 @@ private:
     friend class MatchEvents;
     template <class Make>
     PendingEvent(std::string_view kind, const Make& make)
-        : kind_(kind), fields_(&make), make_([](const void* m) { return MatchEvent((*static_cast<const Make*>(m))()); }) {}
+        : kind_(kind), fields_(&make),
+          make_([](const void* m) { return MatchEvent((*static_cast<const Make*>(m))()); }) {}
 
     std::string_view kind_;
     const void* fields_;

@@ -92,7 +92,9 @@ void DiceAnimController::Roll() {
     AppController::DiceRandomNumber = firstFaceIndex + 1;
     AppController::DiceRandomNUmber2 = secondFaceIndex + 1;
     MatchEvents::emit("roll", [] {
-        return MatchEvent{{"colour", colourName(Coin::CurrentTurn)}, {"d1", AppController::DiceRandomNumber}, {"d2", AppController::DiceRandomNUmber2}};
+        return MatchEvent{{"colour", colourName(Coin::CurrentTurn)},
+                          {"d1", AppController::DiceRandomNumber},
+                          {"d2", AppController::DiceRandomNUmber2}};
     });
     showRolling(dice, false);
     setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));

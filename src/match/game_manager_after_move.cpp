@@ -43,9 +43,7 @@ void grantBonus(int bonus, bool logDie) {
     }
     if (!slot) return;
     *slot = bonus;
-    MatchEvents::emit("bonus", [&] {
-        return MatchEvent{{"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}};
-    });
+    MatchEvents::emit("bonus", [&] { return MatchEvent{{"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}}; });
 }
 
 } // namespace

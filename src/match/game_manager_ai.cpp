@@ -37,10 +37,8 @@ void playDie(Coin& pawn, int die, std::string_view lineBeforeWalk = {}) {
     if (!lineBeforeWalk.empty()) platform::logDebug(lineBeforeWalk);
     slot = 0;
     MatchEvents::emit("choose", [&] {
-        return MatchEvent{{"colour", colourName(pawn.PawnColor)},
-                          {"pawn", pawn.PawnIndex()},
-                          {"die", die},
-                          {"value", value}};
+        return MatchEvent{
+            {"colour", colourName(pawn.PawnColor)}, {"pawn", pawn.PawnIndex()}, {"die", die}, {"value", value}};
     });
     pawn.Movement(value);
 }
