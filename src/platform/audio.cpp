@@ -35,6 +35,7 @@ void AudioSource::Play() {
     voiceMuted_ = mute;
     // Only a looping voice is tracked; one-off sounds end by themselves.
     if (!loop) voice_ = 0;
+    setUpdating(voice_ != 0);
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip) {
@@ -44,6 +45,7 @@ void AudioSource::PlayOneShot(const std::string& oneShotClip) {
 void AudioSource::Stop() {
     if (voice_ != 0) engine().audio().stop(voice_);
     voice_ = 0;
+    setUpdating(false);
 }
 
 void AudioSource::Update() {

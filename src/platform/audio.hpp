@@ -43,8 +43,12 @@ private:
 /// A sound source on an object; `mute` silences it without stopping it.
 class AudioSource : public Component {
 public:
-    AudioSource() = default;
-    explicit AudioSource(std::string defaultClip, bool looping = false) : clip(std::move(defaultClip)), loop(looping) {}
+    // Until a looping voice plays, the source has nothing to follow frame by frame.
+    AudioSource() { setUpdating(false); }
+    explicit AudioSource(std::string defaultClip, bool looping = false) : AudioSource() {
+        clip = std::move(defaultClip);
+        loop = looping;
+    }
 
     std::string clip;
     bool mute = false;

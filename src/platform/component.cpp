@@ -27,6 +27,12 @@ void Component::setEnabled(bool on) {
     else engine().sleep(*this);
 }
 
+void Component::setUpdating(bool on) {
+    if (updating_ == on) return;
+    updating_ = on;
+    if (object_) engine().updatingChanged(*this);
+}
+
 bool Component::answer(std::string_view) { return false; }
 
 void Component::Invoke(std::string_view name, double seconds) { engine().Invoke(*this, name, seconds); }

@@ -50,6 +50,9 @@ protected:
     virtual void Update() { hasUpdate_ = false; }
     virtual void OnGUI() { hasGui_ = false; }
     virtual void OnDestroy() {}
+    /// Steps out of the per-frame Update pass, or back into it at its place in creation order: a component
+    /// with nothing to do frame by frame until something calls it stays out of the loop meanwhile.
+    void setUpdating(bool on);
 
 private:
     friend class SceneObject;
@@ -64,6 +67,7 @@ private:
     bool live_ = false; // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
     bool hasUpdate_ = true;
+    bool updating_ = true; // see setUpdating
     bool hasGui_ = true;
     bool animator_ = false; // an Animator, advanced in the animation pass
 };

@@ -157,7 +157,7 @@ void Engine::wake(Component& c) {
         c.live_ = true;
         if (c.animator_) animators_.join(c);
         if (c.started_) {
-            if (c.hasUpdate_) updaters_.join(c);
+            if (c.hasUpdate_ && c.updating_) updaters_.join(c);
             if (c.hasGui_) guis_.join(c);
         } else {
             pendingStarts_.push_back(&c);
@@ -175,6 +175,11 @@ void Engine::sleep(Component& c) {
         guis_.leave(c);
     }
     c.OnDisable();
+}
+
+void Engine::updatingChanged(Component& c) {
+    if (!c.updating_) updaters_.leave(c);
+    else if (c.started_ && c.live_ && c.hasUpdate_ && !c.destroyed_) updaters_.join(c);
 }
 
 void Engine::frame(float deltaTime) {
@@ -211,7 +216,7 @@ void Engine::runStarts() {
             if (c->started_ || c->destroyed_ || !c->live_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             // Only started components take part in the per-frame loops, which keep creation order.
-            if (c->hasUpdate_) updaters_.join(*c);
+            if (c->hasUpdate_ && c->updating_) updaters_.join(*c);
             if (c->hasGui_) guis_.join(*c);
             c->Start();
         }
@@ -228,7 +233,7 @@ template <class Hook, class Has> void Engine::runHook(PassList& list, Hook hook,
 
 void Engine::runUpdates() {
     runHook(
-        updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_; });
+        updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_ && c.updating_; });
 }
 
 bool Engine::isDue(const RunningRoutine& r) const {

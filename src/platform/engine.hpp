@@ -102,6 +102,7 @@ private:
     void registerComponent(Component& component);
     void wake(Component& component);
     void sleep(Component& component);
+    void updatingChanged(Component& component);
     void runStarts();
     /// Calls `hook` on the live components of `list`, dropping those whose class turned out not to have it.
     template <class Hook, class Has> void runHook(PassList& list, Hook hook, Has has);
@@ -132,7 +133,7 @@ private:
     std::vector<TapTarget*> tapTargets_; // every control polls the point query in a frame with a press
     // The live components each per-frame pass visits; updates and GUI only once started.
     PassList animators_{[](const Component& c) { return c.live_ && !c.destroyed_; }};
-    PassList updaters_{[](const Component& c) { return c.started_ && c.live_ && c.hasUpdate_ && !c.destroyed_; }};
+    PassList updaters_{[](const Component& c) { return c.started_ && c.live_ && c.hasUpdate_ && c.updating_ && !c.destroyed_; }};
     PassList guis_{[](const Component& c) { return c.started_ && c.live_ && c.hasGui_ && !c.destroyed_; }};
     std::vector<Component*> pendingStarts_;
     std::unordered_map<std::uint64_t, Component*> liveComponents_;
