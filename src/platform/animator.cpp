@@ -43,6 +43,7 @@ void Animator::SetTrigger(const std::string& trigger) { pendingTrigger_ = trigge
 
 void Animator::Play(const std::string& clip) {
     current_ = clip;
+    playing_ = nullptr;
     time_ = 0;
     fresh_ = true;
 }
@@ -59,13 +60,16 @@ void Animator::advance(float dt) {
         if (defaultClip.empty()) return;
         Play(defaultClip);
     }
-    auto it = clips.find(current_);
-    if (it == clips.end()) {
-        logError("Animator on \"" + gameObject().name() + "\" has no clip " + current_);
-        current_.clear();
-        return;
+    if (!playing_) {
+        auto it = clips.find(current_);
+        if (it == clips.end()) {
+            logError("Animator on \"" + gameObject().name() + "\" has no clip " + current_);
+            current_.clear();
+            return;
+        }
+        playing_ = &it->second;
     }
-    const AnimationClip& clip = it->second;
+    const AnimationClip& clip = *playing_;
     const float from = time_;
     const bool includeFrom = fresh_;
     fresh_ = false;
@@ -85,6 +89,7 @@ void Animator::advance(float dt) {
     // A one-shot clip ends: its last pose stays, its remaining events fire once, then the default clip resumes.
     apply(clip, clip.duration);
     current_.clear();
+    playing_ = nullptr;
     time_ = 0;
     fresh_ = true;
     fireEvents(clip, from, clip.duration, includeFrom);

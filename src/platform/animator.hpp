@@ -38,6 +38,8 @@ struct AnimationClip {
 /// Advanced by the engine once a frame after the routines, while enabled and active.
 class Animator : public Component {
 public:
+    /// Filled when the animator is built: clips may be added later, but none is replaced or erased once
+    /// the animator has played, as the playing clip is looked up once per start, not every frame.
     std::map<std::string, AnimationClip> clips;
     std::map<std::string, std::string> triggers; // trigger name -> clip name
     std::string defaultClip;                    // played, looping or not, when nothing else plays
@@ -57,6 +59,7 @@ private:
     void fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);
 
     std::string current_;
+    const AnimationClip* playing_ = nullptr; // current_'s clip, once looked up
     float time_ = 0;
     bool fresh_ = true; // events at time 0 are still due
     std::optional<std::string> pendingTrigger_;
