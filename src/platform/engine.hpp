@@ -133,7 +133,8 @@ private:
     std::vector<TapTarget*> tapTargets_; // every control polls the point query in a frame with a press
     // The live components each per-frame pass visits; updates and GUI only once started.
     PassList animators_{[](const Component& c) { return c.live_ && !c.destroyed_; }};
-    PassList updaters_{[](const Component& c) { return c.started_ && c.live_ && c.hasUpdate_ && c.updating_ && !c.destroyed_; }};
+    PassList updaters_{
+        [](const Component& c) { return c.started_ && c.live_ && c.hasUpdate_ && c.updating_ && !c.destroyed_; }};
     PassList guis_{[](const Component& c) { return c.started_ && c.live_ && c.hasGui_ && !c.destroyed_; }};
     std::vector<Component*> pendingStarts_;
     std::unordered_map<std::uint64_t, Component*> liveComponents_;
