@@ -159,6 +159,86 @@ TEST_F(EngineTest, ObjectsShownOrHiddenDuringTheUpdatePassKeepCreationOrder) {
     EXPECT_THAT(journal, ElementsAre("A.Update", "Toggler.Update", "B.Update"));
 }
 
+namespace {
+
+/// A journal component that others can take out of the Update pass and bring back.
+class Steppable : public JournalComponent {
+public:
+    using JournalComponent::JournalComponent;
+    void updating(bool on) { setUpdating(on); }
+};
+
+/// On its first update, takes components out of the Update pass or brings them back.
+class Stepper : public platform::Component {
+public:
+    explicit Stepper(std::vector<std::string>& journal) : journal_(journal) {}
+    std::vector<std::pair<Steppable*, bool>> steps;
+
+protected:
+    void Update() override {
+        journal_.push_back("Stepper.Update");
+        for (auto [component, on] : steps) component->updating(on);
+        steps.clear();
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+} // namespace
+
+TEST_F(EngineTest, ComponentsOutOfTheUpdatePassComeBackInCreationOrder) {
+    auto make = [&](const char* name) -> Steppable& {
+        auto& c = engine.CreateObject(name).addComponent<Steppable>(journal);
+        c.logUpdates = true;
+        return c;
+    };
+    Steppable& a = make("A");
+    Steppable& d = make("D");
+    auto& stepper = engine.CreateObject("Stepper").addComponent<Stepper>(journal);
+    Steppable& b = make("B");
+    Steppable& e = make("E");
+    a.updating(false); // before its first frame: it starts but is not updated
+    backend.step(1);
+    b.updating(false);
+    journal.clear();
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("D.Update", "Stepper.Update", "E.Update"));
+
+    // Out of the pass, a component stays out when its object is hidden and shown again.
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    journal.clear();
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("D.Update", "Stepper.Update", "E.Update"));
+
+    // Back before the stepper in creation order: updated from the next frame; after it: in this frame.
+    // Out before it: already updated; out after it: not updated.
+    stepper.steps = {{&a, true}, {&b, true}, {&d, false}, {&e, false}};
+    journal.clear();
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("D.Update", "Stepper.Update", "B.Update"));
+    journal.clear();
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("A.Update", "Stepper.Update", "B.Update"));
+}
+
+TEST_F(EngineTest, FindReturnsTheFirstActiveObjectOfANameInCreationOrder) {
+    auto& first = engine.CreateObject("Twin");
+    auto& second = engine.CreateObject("Twin");
+    EXPECT_EQ(engine.Find("Twin"), &first);
+    first.SetActive(false);
+    EXPECT_EQ(engine.Find("Twin"), &second);
+    engine.Destroy(second);
+    EXPECT_EQ(engine.Find("Twin"), nullptr) << "an object marked for destruction is not found";
+    backend.step(1);
+    auto& third = engine.CreateObject("Twin");
+    EXPECT_EQ(engine.Find("Twin"), &third);
+    first.SetActive(true);
+    EXPECT_EQ(engine.Find("Twin"), &first);
+    EXPECT_EQ(engine.Find("Twi"), nullptr);
+}
+
 TEST_F(EngineTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
     engine.scenes().add(0, [&] {
         auto& keeper = engine.CreateObject("Keeper");
