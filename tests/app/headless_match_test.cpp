@@ -109,6 +109,42 @@ TEST_F(HeadlessMatch, TheSameSeedAndSeatsGiveTheSameEventsByteForByte) {
     EXPECT_NE(first, readFile(dir / "other.jsonl"));
 }
 
+TEST_F(HeadlessMatch, ARecordedMatchPlaysOutEventForEventAsRecorded) {
+    // Recorded with `tablorix --headless --seats cpu,user,cpu,cpu --pawns 2 --seed 4 --events FILE`; a
+    // change to the rules, the delays or the computer's choices shows here as the first differing line.
+    HeadlessMatchOptions options;
+    options.pawns = 2;
+    play("cpu,user,cpu,cpu", 1, 4, "replay.jsonl", options);
+    std::istringstream recorded(readFile(std::filesystem::path(TABLORIX_TEST_DATA) / "recorded_match.jsonl"));
+    std::istringstream replayed(readFile(dir / "replay.jsonl"));
+    std::string want, got;
+    int line = 0;
+    while (std::getline(recorded, want)) {
+        ++line;
+        ASSERT_TRUE(std::getline(replayed, got)) << "the replay ends before line " << line;
+        ASSERT_EQ(got, want) << "line " << line;
+    }
+    ASSERT_GT(line, 0) << "the recording is missing";
+    EXPECT_FALSE(std::getline(replayed, got)) << "the replay goes on after line " << line << ": " << got;
+}
+
+TEST_F(HeadlessMatch, ARunCountsTheSameWithoutAnEventsFile) {
+    for (const char* seats : {"cpu,cpu,cpu,cpu", "user,cpu,none,cpu"}) {
+        const HeadlessMatchSummary written = play(seats, 3, 8, "counted.jsonl");
+        std::string error;
+        HeadlessMatchOptions options;
+        options.seats = *parseSeatList(seats, error);
+        options.matches = 3;
+        options.seed = 8;
+        const HeadlessMatchSummary counted = runHeadlessMatches(options);
+        EXPECT_EQ(counted.places, written.places) << seats;
+        EXPECT_EQ(counted.turns, written.turns) << seats;
+        EXPECT_EQ(counted.frames, written.frames) << seats;
+        EXPECT_EQ(counted.finished, written.finished) << seats;
+        EXPECT_EQ(counted.simulatedSeconds, written.simulatedSeconds) << seats;
+    }
+}
+
 std::vector<nlohmann::ordered_json> readEvents(const std::filesystem::path& path) {
     std::vector<nlohmann::ordered_json> events;
     std::istringstream lines(readFile(path));
