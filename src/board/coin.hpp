@@ -104,6 +104,9 @@ public:
     void ShowChooser(bool shown);
     /// Switches the pawn's highlight (blink) animation on or off.
     void SetHighlight(bool on);
+    /// To be called after setting the pawn's marks: a pawn with neither a mark nor a walk has nothing to
+    /// do frame by frame and stays out of the Update pass until it has.
+    void MarksChanged();
 
     bool answer(std::string_view name) override;
 

@@ -45,7 +45,10 @@ void Coin::Update() {
     // Taps first, so a pawn moved by a tap takes its first walking frame in the same frame.
     HandleTap();
     WalkStep();
+    MarksChanged();
 }
+
+void Coin::MarksChanged() { setUpdating(TakeInput || TakeInput2 || CanMove); }
 
 void Coin::HandleTap() {
     // A tap does something only on a marked pawn, so the others need not test theirs.

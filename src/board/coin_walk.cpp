@@ -49,6 +49,7 @@ bool Coin::PlanWalk(int steps) {
     else if (isWrapPending) shiftPathDifference += steps;
     else ExtendLeg(steps);
     CanMove = true;
+    setUpdating(true);
     return true;
 }
 

@@ -116,6 +116,7 @@ void GameManager::TurnFlowDiceRolled() {
         }
     }
 
+    for (std::size_t i = 0; i < pawns.size(); ++i) coin(i).MarksChanged();
     MatchEvents::emit("dispatch", [&] { return dispatchEvent(registry, turn, tableBefore, pawns); });
 
     std::size_t marked = 0;
