@@ -56,16 +56,11 @@ void DiceAnimController::OnEnable() {
 
 void DiceAnimController::OnDisable() {
     if (DiceGlowAnimator) DiceGlowAnimator->setEnabled(false);
-    hasClicked = false;
 }
 
 void DiceAnimController::Update() {
     if (AppController::isDiceReadyToRoll && DiceGlowAnimator) DiceGlowAnimator->setEnabled(true);
     const platform::SceneObject& dice = gameObject();
-    if (hasClicked) {
-        setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));
-        setChildSprite(dice, 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
-    }
     if (!Utility::isClicked_2D(dice.get<platform::TapTarget>()) || !AppController::isDiceReadyToRoll ||
         AppController::_isDialogue)
         return;
@@ -75,7 +70,6 @@ void DiceAnimController::Update() {
     }
     showRolling(dice, true);
     AppController::isDiceReadyToRoll = false;
-    hasClicked = false;
     if (auto* animator = dice.get<platform::Animator>()) animator->SetTrigger("new");
 }
 
@@ -99,7 +93,6 @@ void DiceAnimController::Roll() {
     showRolling(dice, false);
     setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));
     setChildSprite(dice, 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
-    hasClicked = true;
     Invoke("CallManager", 0.5);
 }
 

@@ -9,7 +9,8 @@
 #include "platform/vec.hpp"
 
 /// The pair of dice of one colour: takes a human's tap, plays the roll, draws and shows the values and
-/// hands the roll to the match half a second later.
+/// hands the roll to the match half a second later. A result's faces are set once, when it is rolled:
+/// nothing else draws on them.
 class DiceAnimController : public platform::Component {
 public:
     /// The glow's size at rest, which a tap puts back while its pulse stops.
@@ -19,7 +20,6 @@ public:
     std::vector<platform::Sprite> diceImg;
     int firstFaceIndex = 0;
     int secondFaceIndex = 0;
-    bool hasClicked = false;
 
     void HandleChilds();
     // The roll clip's end event of each colour: the game's own names, one roll behind them.
