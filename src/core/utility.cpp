@@ -9,21 +9,26 @@ namespace {
 
 using platform::TouchPhase;
 
-/// The world point of the press when the press condition holds, else nothing.
-std::optional<platform::Vec2> pressPoint(TouchPhase touchPhase) {
+/// Whether this frame holds a press: a single touch in the given phase, or the pointer going down. Tested
+/// first, as most frames hold none and every control asks every frame.
+bool pressNow(TouchPhase touchPhase) {
     const platform::Input& input = platform::engine().input();
-    const bool touchPress = input.touchCount() == 1 && input.GetTouch(0).phase == touchPhase;
-    if (!touchPress && !input.pointerWentDown()) return std::nullopt;
+    return (input.touchCount() == 1 && input.GetTouch(0).phase == touchPhase) || input.pointerWentDown();
+}
+
+/// The world point of this frame's press, when there is a camera to place it.
+std::optional<platform::Vec2> pressPoint() {
     const platform::Camera* camera = platform::Camera::main();
     if (!camera) return std::nullopt;
-    const platform::Vec2 screen = input.pointerPosition();
+    const platform::Vec2 screen = platform::engine().input().pointerPosition();
     const platform::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     return platform::Vec2{world.x, world.y};
 }
 
 bool queryHits(const platform::TapTarget* target, TouchPhase phase, std::uint32_t layers) {
     Utility::lastClickResult = false;
-    const auto point = pressPoint(phase);
+    if (!pressNow(phase)) return false;
+    const auto point = pressPoint();
     if (!point) return false;
     Utility::lastClickResult =
         platform::engine().TapTargetAt(*point, layers) == target && (!target || target->answersCurrentPress());
@@ -40,7 +45,8 @@ bool Utility::isClicked_2Dlayer(const platform::TapTarget* target, std::uint32_t
 
 bool Utility::isClicked_2D(const platform::TapTarget* target, bool) {
     lastClickResult = false;
-    const auto point = pressPoint(TouchPhase::Began);
+    if (!pressNow(TouchPhase::Began)) return false;
+    const auto point = pressPoint();
     if (!point) return false;
     lastClickResult = target && target->OverlapPoint(*point) && target->answersCurrentPress();
     return lastClickResult;
