@@ -48,6 +48,8 @@ void DiceAnimController::Awake() {
     if (auto* audio = gameObject().get<platform::AudioSource>(); audio && !AppController::isMusic) audio->mute = true;
 }
 
+void DiceAnimController::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
+
 void DiceAnimController::OnEnable() {
     if (DiceGlowAnimator) DiceGlowAnimator->setEnabled(true);
     if (auto* renderer = gameObject().get<platform::SpriteRenderer>())
@@ -61,9 +63,7 @@ void DiceAnimController::OnDisable() {
 void DiceAnimController::Update() {
     if (AppController::isDiceReadyToRoll && DiceGlowAnimator) DiceGlowAnimator->setEnabled(true);
     const platform::SceneObject& dice = gameObject();
-    if (!Utility::isClicked_2D(dice.get<platform::TapTarget>()) || !AppController::isDiceReadyToRoll ||
-        AppController::_isDialogue)
-        return;
+    if (!Utility::isClicked_2D(tapTarget_) || !AppController::isDiceReadyToRoll || AppController::_isDialogue) return;
     if (DiceGlowAnimator) {
         DiceGlowAnimator->gameObject().setLocalScale(kGlowRestScale);
         if (!AppController::sameDiceNumbers) DiceGlowAnimator->setEnabled(false);

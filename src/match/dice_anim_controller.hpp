@@ -6,6 +6,7 @@
 #include "platform/animator.hpp"
 #include "platform/component.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "platform/tap_target.hpp"
 #include "platform/vec.hpp"
 
 /// The pair of dice of one colour: takes a human's tap, plays the roll, draws and shows the values and
@@ -34,10 +35,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
     void Roll();
+
+    platform::TapTarget* tapTarget_ = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
 
+void SoundManager::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
+
 void SoundManager::Update() {
-    if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;
+    if (!Utility::isClicked_2D(tapTarget_)) return;
     auto* source = gameObject().get<platform::AudioSource>();
     auto* image = gameObject().get<platform::SpriteRenderer>();
     source->mute = !isMuted;

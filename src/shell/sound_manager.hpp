@@ -2,6 +2,7 @@
 
 #include "platform/component.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "platform/tap_target.hpp"
 
 /// A local mute button for its own audio source: the first tap mutes, the next unmutes. The state is
 /// neither shared nor kept.
@@ -12,5 +13,9 @@ public:
     bool isMuted = false;
 
 protected:
+    void Start() override;
     void Update() override;
+
+private:
+    platform::TapTarget* tapTarget_ = nullptr;
 };
