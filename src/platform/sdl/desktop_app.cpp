@@ -33,6 +33,7 @@ bool DesktopApp::runFrame() {
             event.type == SDL_RENDER_DEVICE_RESET) {
             map = mapping();
             redraw_.invalidate();
+            if (event.type != SDL_WINDOWEVENT) renderer_->forgetKeptFrame();
         }
         input_.feed(event, map, engine_.input());
     }
