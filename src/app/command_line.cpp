@@ -12,7 +12,9 @@
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
+#include "match/saved_match.hpp"
 #include "platform/engine.hpp"
+#include "platform/narration_sink.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
 #include "platform/sdl/sdl_app.hpp"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
+constexpr const char* kSavedMatchFile = "saved-match.txt";
 
 struct Options {
     bool headless = false;
@@ -34,6 +37,7 @@ struct Options {
     std::optional<std::string> prefs;
     std::vector<std::string> screenshot; // scene and file
     int frames = 60;
+    bool narrate = false;
 };
 
 class CommandLine {
@@ -77,6 +81,7 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_option("--screenshot", options_.screenshot, "render scene N offscreen and write a PNG to FILE")
         ->expected(2)
         ->type_name("N FILE");
+    cli.add_flag("--narrate", options_.narrate, "print a sentence for every event of a match on standard output");
     cli.add_option("--frames", options_.frames, "frames to run before the screenshot")->check(CLI::Range(1, 1000000));
     try {
         cli.parse(argc, argv);
@@ -90,12 +95,17 @@ int CommandLine::run(int argc, const char* const* argv) {
     // Only the window keeps the player's preferences by default; headless work starts as a fresh install,
     // so its results do not depend on what a player chose.
     const bool window = !options_.headless && options_.screenshot.empty() && platform::sdl::hasDisplay();
+    // The match in progress is saved beside the preferences file; headless work without one saves none.
     if (options_.prefs || window) {
-        platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(
-            options_.prefs ? std::filesystem::path(*options_.prefs) : platform::FilePreferenceStorage::defaultPath()));
+        const std::filesystem::path prefs =
+            options_.prefs ? std::filesystem::path(*options_.prefs) : platform::FilePreferenceStorage::defaultPath();
+        platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(prefs));
+        saved_match::install(std::make_unique<platform::FilePreferenceStorage>(prefs.parent_path() / kSavedMatchFile));
     } else {
         platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
+        saved_match::install(nullptr);
     }
+    platform::setNarrationOnStdout(options_.narrate);
     applyAdsSettings();
 
     if (options_.dumpScene) return dump();

@@ -3,6 +3,7 @@
 #include "match/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "match/match_events.hpp"
+#include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/messages.hpp"
 #include "shell/utility.hpp"
@@ -32,6 +33,7 @@ void Coin::HandleTap() {
         // The marks stay, so another marked pawn can still be chosen instead.
         registry.AnimationStoper();
         ShowChooser(true);
+        saved_match::save(saved_match::Rest::Choose, PawnIndex());
         return;
     }
     const bool canEnter = (TakeInput && AppController::DiceRandomNumber >= 1) || (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);

@@ -3,6 +3,7 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "match/app_controller.hpp"
+#include "match/computer_speed.hpp"
 #include "match/game_manager.hpp"
 #include "match/match_events.hpp"
 #include "platform/log.hpp"
@@ -55,7 +56,7 @@ void Coin::Movement2temps(int steps) {
 }
 
 platform::Routine Coin::SplitMoveRoutine() {
-    co_await platform::waitSeconds(1);
+    co_await platform::waitSeconds(computer_speed::delay(1));
     Movement2temps(10);
 }
 
@@ -67,15 +68,21 @@ void Coin::WalkStep() {
     }
     platform::SceneObject& pawn = gameObject();
     const platform::Vec3 tile = obj->position();
-    if (stepProgress < 1) {
+    // A faster computer slides in fewer frames; at Instant speed it does not slide at all.
+    if (stepProgress < 1 && !computer_speed::instant()) {
         const platform::Vec3 at = pawn.position();
         pawn.setPosition({at.x + (tile.x - at.x) * stepProgress, at.y + (tile.y - at.y) * stepProgress, at.z});
-        stepProgress += kStepGrowth;
+        stepProgress += kStepGrowth * computer_speed::factor();
         return;
     }
     pawnAudio->PlayOneShot(coinMoveSound);
     pawn.setPosition(tile);
     AdvanceToNextTile();
+    // At Instant speed the rest of the leg is landed on in this same frame.
+    while (computer_speed::instant() && TempCurrentTile <= CurrentTilePosition) {
+        pawn.setPosition(obj->position());
+        AdvanceToNextTile();
+    }
     stepProgress = 0;
 }
 

@@ -4,8 +4,10 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "match/app_controller.hpp"
+#include "match/computer_speed.hpp"
 #include "match/game_manager.hpp"
 #include "match/match_events.hpp"
+#include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -59,15 +61,15 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
         platform::logDebug("HasKilledCoin");
         AppController::isCoinKilled = false;
         grantBonus(kCaptureBonus, true);
-        Invoke("TurnFlowDiceRolled", kNextStepDelay);
+        Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
     } else if (AppController::isReachedHome) {
         AppController::isReachedHome = false;
         grantBonus(kHomeBonus, false);
-        Invoke("TurnFlowDiceRolled", kNextStepDelay);
+        Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
     } else if ((die1 == 0 && die2 >= 1) || (die2 == 0 && die1 >= 1)) {
-        Invoke("TurnFlowDiceRolled", kNextStepDelay);
+        Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
     } else if (!AppController::sameDiceNumbers) {
-        Invoke("TurnUpdate", kNextStepDelay);
+        Invoke("TurnUpdate", computer_speed::delay(kNextStepDelay));
     } else {
         // Doubles: the same colour rolls again at once.
         AppController::sameDiceNumbers = false;
@@ -79,5 +81,6 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
         } else {
             AppController::isDiceReadyToRoll = true;
         }
+        saved_match::save(saved_match::Rest::Roll);
     }
 }

@@ -4,6 +4,7 @@
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
 #include "match/match_events.hpp"
+#include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -59,6 +60,10 @@ constexpr std::string_view diceNameOf(PawnType colour) {
 void GameManager::Start() {
     if (!isGamePlay) return;
     currentPawns = {};
+    if (saved_match::resumePending()) {
+        StartCoroutine(saved_match::resumeOnBoard(*this));
+        return;
+    }
     AppController::MustKillAnOpponent = false;
     GameManagerStartGame();
 }
@@ -85,6 +90,7 @@ void GameManager::TurnInitialise() {
     platform::SceneObject* dice = platform::engine().Find(diceNameOf(PawnType::Red));
     if (red == PlayerState::Cpu) dice->get<platform::Animator>()->SetTrigger("new");
     else dice->get<DiceAnimController>()->DiceInputClickEvent();
+    saved_match::save(saved_match::Rest::Roll);
 }
 
 void GameManager::TurnUpdate() {
@@ -107,6 +113,7 @@ void GameManager::TurnUpdate() {
         if (seat != PlayerState::User) {
             platform::engine().SendMessage(*dice, "HandleChilds");
             dice->get<platform::Animator>()->SetTrigger("new");
+            saved_match::save(saved_match::Rest::Roll);
             return;
         }
         dice->get<DiceAnimController>()->DiceInputClickEvent();
@@ -115,10 +122,12 @@ void GameManager::TurnUpdate() {
             turns = 0;
             AdsController::ShowInterstitialAdsStatic();
         }
+        saved_match::save(saved_match::Rest::Roll);
         return;
     }
     // Every seat is empty or finished while the match still runs: end it as a finished match ends.
     platform::logDebug("TurnUpdate: no colour can take the turn, the match is over");
     AppController::IsGameOver = true;
+    saved_match::forget();
     if (GameOverDialogue) GameOverDialogue->SetActive(true);
 }

@@ -111,6 +111,22 @@ bool FilePreferenceStorage::save(const std::string& contents) {
     return true;
 }
 
+bool FilePreferenceStorage::remove() {
+    std::error_code error;
+    std::filesystem::remove(file_, error);
+    if (error) return false;
+    syncFolder(file_.parent_path());
+    return true;
+}
+
+bool FilePreferenceStorage::setAside() {
+    auto aside = file_;
+    aside += ".set-aside";
+    if (std::rename(file_.c_str(), aside.c_str()) != 0) return remove();
+    syncFolder(file_.parent_path());
+    return true;
+}
+
 std::filesystem::path FilePreferenceStorage::defaultPath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     // An empty or relative XDG_CONFIG_HOME is to be ignored.

@@ -18,6 +18,10 @@ public:
     virtual std::optional<std::string> load() = 0;
     /// Replaces the stored text as one step: afterwards either the old or the new text is stored, never a mix.
     virtual bool save(const std::string& contents) = 0;
+    /// Forgets the stored text; by default by storing an empty one.
+    virtual bool remove() { return save({}); }
+    /// Moves the stored text out of the way, where it is no longer loaded; by default it is forgotten.
+    virtual bool setAside() { return remove(); }
 };
 
 class FilePreferenceStorage : public PreferenceStorage {
@@ -25,6 +29,11 @@ public:
     explicit FilePreferenceStorage(std::filesystem::path file);
     std::optional<std::string> load() override;
     bool save(const std::string& contents) override;
+    bool remove() override;
+    /// Renames the file to the same name with ".set-aside" added, replacing an older one.
+    bool setAside() override;
+
+    const std::filesystem::path& path() const { return file_; }
 
     /// $XDG_CONFIG_HOME/tablorix/preferences.txt, else $HOME/.config/tablorix/preferences.txt.
     static std::filesystem::path defaultPath();

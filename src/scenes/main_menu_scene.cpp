@@ -1,9 +1,11 @@
 #include "match/app_controller.hpp"
+#include "match/saved_match.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
+#include "setup/continue_match.hpp"
 #include "setup/look_selection.hpp"
 #include "setup/scene_manager.hpp"
 #include "shell/btn_cancel_main_menu.hpp"
@@ -20,6 +22,7 @@ namespace {
 
 namespace text {
 constexpr std::string_view kPlay = "Play";
+constexpr std::string_view kContinue = "Continue";
 constexpr std::string_view kRules = "Rules";
 constexpr std::string_view kQuit = "Quit";
 constexpr std::string_view kBoardLook = "Board look";
@@ -41,9 +44,10 @@ constexpr float kMenuButtonWidth = 12;
 constexpr float kRoundButton = 2.8f;
 constexpr platform::Vec2 kDialogButton{4.8f, 2.4f};
 
+/// A menu button centred at `x`; `share` of the full width, for buttons that share a row.
 SceneObject& menuButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
-                        std::string_view caption) {
-    return ui::button(std::move(name), nullptr, {0, y}, {{kMenuButtonWidth, 3.6f}, colour, caption, icon});
+                        std::string_view caption, float x = 0, float share = 1) {
+    return ui::button(std::move(name), nullptr, {x, y}, {{kMenuButtonWidth * share, 3.6f}, colour, caption, icon});
 }
 
 /// A round button of the menu's bottom row; its own sprite is its icon, which the music and sound switches swap.
@@ -52,8 +56,8 @@ void rowButton(std::string name, float x, std::string_view icon, std::uint32_t c
 }
 
 SceneObject& sceneButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
-                         std::string_view caption, int level) {
-    SceneObject& object = menuButton(std::move(name), y, colour, icon, caption);
+                         std::string_view caption, int level, float x = 0, float share = 1) {
+    SceneObject& object = menuButton(std::move(name), y, colour, icon, caption, x, share);
     auto& manager = object.addComponent<SceneManager>();
     manager.isMainMenu = true;
     manager.level = level;
@@ -129,7 +133,18 @@ void buildMainMenu() {
     addGameManager();
     ui::background();
     ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
-    sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
+    // With a match to continue, Play shares its row with Continue.
+    if (saved_match::available()) {
+        constexpr float kGap = 0.4f;
+        constexpr float kHalf = 0.5f - kGap / (2 * kMenuButtonWidth);
+        const float x = kMenuButtonWidth / 4 + kGap / 4;
+        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -x, kHalf);
+        menuButton("BtnContinue", 5.5f, palette::kAmber, sprite::kIconRestart, text::kContinue, x, kHalf)
+            .addComponent<ContinueMatch>()
+            .level = Board;
+    } else {
+        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
+    }
     sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
     auto& quit = menuButton("BtnQuit", -3.5f, palette::kRed, sprite::kIconQuit, text::kQuit).addComponent<ExitDialogue>();
     addLookChoice();

@@ -2,6 +2,7 @@
 
 #include "board/coin.hpp"
 #include "match/app_controller.hpp"
+#include "match/saved_match.hpp"
 #include "platform/camera.hpp"
 #include "setup/scene_manager.hpp"
 #include "setup/user_selection.hpp"
@@ -21,6 +22,7 @@ void ResetProcessState() {
     TerminateScene::isRatus = false;
     TerminateScene::instance = nullptr;
     DialogBoxes::openPanels = 0;
+    saved_match::clearPending();
 }
 
 } // namespace scenes

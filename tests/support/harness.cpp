@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "match/saved_match.hpp"
 #include "platform/app.hpp"
 #include "platform/camera.hpp"
 #include "platform/log.hpp"
@@ -14,6 +15,7 @@ Harness::Harness(std::unique_ptr<platform::PreferenceStorage> preferences) {
     platform::installPreferences(preferences ? std::move(preferences)
                                              : std::make_unique<platform::MemoryPreferenceStorage>());
     scenes::ResetProcessState();
+    saved_match::install(nullptr);
     platform::clearDebugLog();
     platform::random().seed(1);
     platform::App::clearQuit();
@@ -28,6 +30,7 @@ Harness::~Harness() {
     backend_.reset();
     engine_.reset();
     platform::random().clearForced();
+    saved_match::install(nullptr);
 }
 
 void Harness::load(int number) {
