@@ -22,6 +22,7 @@ public:
     Vec2 offset{};
     int order = 0;            // higher order lies above
     std::uint32_t layer = 1;  // bit of the layer mask
+    bool focusable = true;    // the keyboard's focus may rest on it (not on a dialog's backdrop)
 
     /// The target's own point test at a world point.
     bool OverlapPoint(Vec2 world) const;

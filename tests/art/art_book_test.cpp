@@ -31,7 +31,7 @@ std::vector<std::string_view> namedPaths() {
     using namespace sprite;
     std::vector<std::string_view> v{kBoardBackground, kBoardBackground2, kBoardCentre, kBoardCentre2, kCellTrack,
                                     kCellTrack2, kCellSafeMarker, kDiceRolling, kDiceBase, kDiceGlow, kUiButton,
-                                    kUiButtonRound, kUiPanel, kUiSwitchOn, kUiSwitchOff, kUiChooser, kUiWarning, kUiLogo,
+                                    kUiButtonRound, kUiPanel, kUiSwitchOn, kUiSwitchOff, kUiChooser, kUiWarning, kUiLogo, kUiFocusRing,
                                     kIconMale, kIconFemale, kIconComputer, kIconEmpty, kIconMusicOn, kIconMusicOff,
                                     kIconSoundOn, kIconSoundOff, kIconPause, kIconHome, kIconRestart, kIconStar,
                                     kIconMoreGames, kIconTheme, kIconBack, kIconPlay, kIconRules, kIconQuit, kIconClose,

@@ -81,6 +81,12 @@ void Harness::pressBack() {
     step();
 }
 
+void Harness::pressKey(platform::Key key) {
+    constexpr int kHeldFrames = 6;
+    engine_->input().keyDown(key);
+    step(kHeldFrames);
+}
+
 void Harness::forceDice(int die1, int die2) {
     // The roll draws face indices, value minus one.
     platform::random().forceNext("dice", die1 - 1);

@@ -42,6 +42,8 @@ public:
     void tapWorld(platform::Vec2 world);
     /// A press of the back key, released in the next frame.
     void pressBack();
+    /// A key press at a person's speed: down, then held for a tenth of a second.
+    void pressKey(platform::Key key);
     /// The next roll of the dice shows these two values.
     void forceDice(int die1, int die2);
 
