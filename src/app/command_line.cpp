@@ -95,17 +95,18 @@ int CommandLine::run(int argc, const char* const* argv) {
     // Only the window keeps the player's preferences by default; headless work starts as a fresh install,
     // so its results do not depend on what a player chose.
     const bool window = !options_.headless && options_.screenshot.empty() && platform::sdl::hasDisplay();
-    // The match in progress is saved beside the preferences file; headless work without one saves none.
     if (options_.prefs || window) {
         const std::filesystem::path prefs =
             options_.prefs ? std::filesystem::path(*options_.prefs) : platform::FilePreferenceStorage::defaultPath();
         platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(prefs));
-        saved_match::install(std::make_unique<platform::FilePreferenceStorage>(prefs.parent_path() / kSavedMatchFile));
+        // Only the window keeps the match in progress, beside the preferences; headless work saves none.
+        saved_match::install(window ? std::make_unique<platform::FilePreferenceStorage>(prefs.parent_path() / kSavedMatchFile)
+                                    : nullptr);
     } else {
         platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
         saved_match::install(nullptr);
     }
-    platform::setNarrationOnStdout(options_.narrate);
+    platform::setNarrationStream(options_.narrate ? &out_ : nullptr);
     applyAdsSettings();
 
     if (options_.dumpScene) return dump();
@@ -173,5 +174,7 @@ int CommandLine::screenshot(bool seatsGiven) {
 } // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    return CommandLine(out, err).run(argc, argv);
+    const int code = CommandLine(out, err).run(argc, argv);
+    platform::setNarrationStream(nullptr); // `out` may not outlive this call
+    return code;
 }

@@ -1,6 +1,6 @@
 #include "platform/narration_sink.hpp"
 
-#include <cstdio>
+#include <ostream>
 #include <string>
 
 #ifdef __EMSCRIPTEN__
@@ -16,18 +16,14 @@ EM_JS(void, tablorixNarrateOnPage, (const char* text), {
 namespace platform {
 namespace {
 
-bool onStdout = false;
+std::ostream* stream = nullptr;
 
 } // namespace
 
-void setNarrationOnStdout(bool on) { onStdout = on; }
+void setNarrationStream(std::ostream* out) { stream = out; }
 
 void narrate(std::string_view sentence) {
-    if (onStdout) {
-        std::fwrite(sentence.data(), 1, sentence.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
+    if (stream) *stream << sentence << std::endl;
 #ifdef __EMSCRIPTEN__
     tablorixNarrateOnPage(std::string(sentence).c_str());
 #endif

@@ -4,6 +4,7 @@
 
 #include "art/sound.hpp"
 #include "board/board_layout.hpp"
+#include "match/match_caption.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "scenes/board_overlay.hpp"
@@ -34,6 +35,8 @@ constexpr std::string_view kQuitGame = "Quit game";
 } // namespace text
 
 namespace palette = art::palette;
+
+constexpr float kCaptionY = -13.0f;
 namespace sprite = art::sprite;
 using platform::SceneObject;
 
@@ -100,6 +103,9 @@ SceneObject& addPauseDialog() {
 
 BoardDialogs addBoardDialogs() {
     addBoardLooks();
+    // In the band between the lower dice and the advert strip, where no control lies.
+    ui::label("Caption", nullptr, {0, kCaptionY}, {}, 0.75f, ui::kContentOrder, ui::tint(palette::kWhite), true)
+        .addComponent<MatchCaption>();
     BoardDialogs dialogs;
     dialogs.RedWins = &addWinner(PawnType::Red);
     dialogs.BlueWins = &addWinner(PawnType::Blue);

@@ -6,6 +6,7 @@
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
+#include "setup/computer_speed_choice.hpp"
 #include "setup/rule_switch.hpp"
 #include "setup/scene_manager.hpp"
 #include "shell/escape_script.hpp"
@@ -21,6 +22,9 @@ constexpr std::string_view kKillOpponent = "Must capture an opponent";
 constexpr std::string_view kKillingTurn = "Extra turn for a capture";
 constexpr std::string_view kSafeCells = "Show the safe cells";
 constexpr std::string_view kTurnOnHome = "Extra turn for reaching home";
+constexpr std::string_view kComputerSpeed = "Computer speed";
+/// As wide as the longest choice, "Instant".
+constexpr std::string_view kWidestChoice = "Instant";
 } // namespace text
 
 namespace palette = art::palette;
@@ -44,6 +48,16 @@ template <class Switch> void addRule(std::string name, float y, std::string_view
     rule.Off = platform::Sprite{std::string(sprite::kUiSwitchOff)};
 }
 
+/// The computer's pace, on a row like the rules' rows; its button shows the choice.
+void addComputerSpeed(float y) {
+    SceneObject& row = ui::sprite("ComputerSpeedRow", nullptr, {0, y}, sprite::kUiButton, {18.4f, 3.0f},
+                                  ui::kContentOrder, ui::tint(palette::kWhite, 0.92f));
+    ui::label("Text", &row, {-2.3f, 0}, text::kComputerSpeed, 0.78f, ui::kContentOrder + 1, ui::tint(palette::kInk), true);
+    SceneObject& button = ui::button("ComputerSpeed", &row, {6.4f, 0},
+                                     {{4.4f, 2.2f}, palette::kBlue, text::kWidestChoice, {}, ui::kContentOrder + 1});
+    button.addComponent<ComputerSpeedChoice>().caption = button.findChild("Caption")->get<platform::TextElement>();
+}
+
 } // namespace
 
 void buildRules() {
@@ -61,6 +75,7 @@ void buildRules() {
     addRule<KillingTurn>("KillingTurn", -1.5f, text::kKillingTurn);
     addRule<SafeCells>("SafeCells", -5.5f, text::kSafeCells);
     addRule<TurnOnHome>("TurnOnHome", -9.5f, text::kTurnOnHome);
+    addComputerSpeed(-13.2f); // clear of the advert strip at the bottom
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;
     addShellServices(Rules);
 }
