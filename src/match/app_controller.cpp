@@ -23,6 +23,10 @@ void AppController::ResetToDefaults() {
     IsLook2 = false;
 }
 
+std::array<bool*, 6> AppController::houseRules() {
+    return {&SixGivesAnotherTurn, &SixAlsoBringsCoinOut, &ShowSafeCell, &TurnOnKilling, &TurnOnReachingHome, &MustKillAnOpponent};
+}
+
 bool& AppController::clearedFlag(PawnType colour) {
     switch (colour) {
     case PawnType::Red: return isRedCleared;

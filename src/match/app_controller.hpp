@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "board/pawn_type.hpp"
@@ -35,6 +36,8 @@ struct AppController {
     static inline bool TurnOnKilling = true;
     static inline bool TurnOnReachingHome = true;
     static inline bool MustKillAnOpponent = true;
+    /// The six house rules in a fixed order, for what keeps them (a saved match, the last set-up).
+    static std::array<bool*, 6> houseRules();
 
     // Dialogs and input blocking
     static inline bool _isDialogue = false;

@@ -42,13 +42,6 @@ Store& store() {
     return instance;
 }
 
-/// The house rules in a fixed order.
-std::array<bool*, 6> rules() {
-    return {&AppController::SixGivesAnotherTurn, &AppController::SixAlsoBringsCoinOut,
-            &AppController::ShowSafeCell,        &AppController::TurnOnKilling,
-            &AppController::TurnOnReachingHome,  &AppController::MustKillAnOpponent};
-}
-
 constexpr std::array<std::string_view, 5> kIcons{"", art::sprite::kIconMale, art::sprite::kIconFemale,
                                                  art::sprite::kIconComputer, art::sprite::kIconEmpty};
 
@@ -79,7 +72,7 @@ Json snapshot(Rest rest, int chooserPawn) {
         pawns.push_back(std::move(row));
     }
     Json ruleFlags = Json::array();
-    for (bool* rule : rules()) ruleFlags.push_back(*rule);
+    for (bool* rule : AppController::houseRules()) ruleFlags.push_back(*rule);
     const DiceAnimController& dice = *manager.DiceOf(Coin::CurrentTurn)->get<DiceAnimController>();
     const platform::Random::State random = platform::random().state();
     return {{"seats", seats},
@@ -228,7 +221,7 @@ void applyProcessState(const Json& s) {
         UserSelection::IconOf(colour) = platform::Sprite{s["icons"][i].get<std::string>()};
         AppController::clearedFlag(colour) = s["cleared"][i].get<bool>();
     }
-    const auto flags = rules();
+    const auto flags = AppController::houseRules();
     for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = s["rules"][i].get<bool>();
     AppController::IsLook2 = s["look2"].get<bool>();
     AppController::NumOfCoins = s["coins"].get<int>();

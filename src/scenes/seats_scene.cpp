@@ -10,6 +10,7 @@
 #include "scenes/ui_kit.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/on_play_users.hpp"
+#include "setup/same_as_last_time.hpp"
 #include "setup/scene_manager.hpp"
 #include "setup/show_icons_user_selection.hpp"
 #include "setup/user_selection.hpp"
@@ -28,6 +29,7 @@ constexpr std::array<std::string_view, 4> kSeatCaptions{"Computer", "Empty", "Pl
 constexpr std::string_view kPawnCount = "Pawns per colour";
 constexpr std::array<std::string_view, 4> kCounts{"1", "2", "3", "4"};
 constexpr std::string_view kPlay = "Play";
+constexpr std::string_view kSameAsLastTime = "Same as last time";
 constexpr std::string_view kLineUp = "Line-up";
 constexpr std::string_view kHuman = "Player";
 constexpr std::string_view kComputer = "Computer";
@@ -206,10 +208,15 @@ void buildSeats() {
                                    {{12, 3.6f}, palette::kGreen, text::kPlay, sprite::kIconPlay});
     for (UserSelection* button : buttons) button->playBttn = &play;
     auto& showLineUp = play.addComponent<ExitDialogue>();
+    // Under Play, clear of the advert strip; shown once a match has been set up here.
+    auto& same = ui::button("BtnSameAsLast", nullptr, {0, -12.6f},
+                            {{12, 2.8f}, palette::kBlue, text::kSameAsLastTime, sprite::kIconRestart})
+                     .addComponent<SameAsLastTime>();
+    same.playBttn = &play;
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;
     // The line-up after every control beneath it: components update in creation order, so those controls
     // see a tap on it while it still covers them.
-    showLineUp.Dialogue = &addLineUp();
+    same.lineUp = showLineUp.Dialogue = &addLineUp();
     addShellServices(Seats);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/messages.hpp"
+#include "setup/same_as_last_time.hpp"
 #include "shell/utility.hpp"
 
 bool SceneManager::answer(std::string_view name) {
@@ -32,6 +33,7 @@ void SceneManager::Update() {
     }
     if (isTrue) {
         if (CheckSeats()) {
+            last_setup::Remember();
             platform::logDebug("Loaded 2");
             Load();
         } else {
