@@ -44,10 +44,10 @@ constexpr float kMenuButtonWidth = 12;
 constexpr float kRoundButton = 2.8f;
 constexpr platform::Vec2 kDialogButton{4.8f, 2.4f};
 
-/// A menu button centred at `x`; `share` of the full width, for buttons that share a row.
+/// A menu button centred at `x`, `width` wide.
 SceneObject& menuButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
-                        std::string_view caption, float x = 0, float share = 1) {
-    return ui::button(std::move(name), nullptr, {x, y}, {{kMenuButtonWidth * share, 3.6f}, colour, caption, icon});
+                        std::string_view caption, float x = 0, float width = kMenuButtonWidth) {
+    return ui::button(std::move(name), nullptr, {x, y}, {{width, 3.6f}, colour, caption, icon});
 }
 
 /// A round button of the menu's bottom row; its own sprite is its icon, which the music and sound switches swap.
@@ -56,8 +56,8 @@ void rowButton(std::string name, float x, std::string_view icon, std::uint32_t c
 }
 
 SceneObject& sceneButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
-                         std::string_view caption, int level, float x = 0, float share = 1) {
-    SceneObject& object = menuButton(std::move(name), y, colour, icon, caption, x, share);
+                         std::string_view caption, int level, float x = 0, float width = kMenuButtonWidth) {
+    SceneObject& object = menuButton(std::move(name), y, colour, icon, caption, x, width);
     auto& manager = object.addComponent<SceneManager>();
     manager.isMainMenu = true;
     manager.level = level;
@@ -135,11 +135,10 @@ void buildMainMenu() {
     ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
     // With a match to continue, Play shares its row with Continue.
     if (saved_match::available()) {
-        constexpr float kGap = 0.4f;
-        constexpr float kHalf = 0.5f - kGap / (2 * kMenuButtonWidth);
-        const float x = kMenuButtonWidth / 4 + kGap / 4;
-        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -x, kHalf);
-        menuButton("BtnContinue", 5.5f, palette::kAmber, sprite::kIconRestart, text::kContinue, x, kHalf)
+        constexpr float kWidth = 7.8f; // the row is wider than the buttons below it
+        constexpr float kX = kWidth / 2 + 0.2f;
+        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -kX, kWidth);
+        menuButton("BtnContinue", 5.5f, palette::kAmber, {}, text::kContinue, kX, kWidth)
             .addComponent<ContinueMatch>()
             .level = Board;
     } else {
