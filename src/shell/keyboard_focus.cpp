@@ -167,8 +167,8 @@ void KeyboardFocus::ShowRing() {
             }
     const auto* target = focused_ ? focused_->get<platform::TapTarget>() : nullptr;
     const Coin* pawn = focused_ ? focused_->get<Coin>() : nullptr;
-    // A pawn keeps the focus only while it may move.
-    if (!target || !target->isActiveAndEnabled() || (pawn && !pawn->TakeInput && !pawn->TakeInput2)) {
+    // A pawn keeps the focus only while it may move; a control under a dialog shows none.
+    if (!target || !reachable(*focused_) || (pawn && !pawn->TakeInput && !pawn->TakeInput2)) {
         mark_->SetActive(false);
         return;
     }
