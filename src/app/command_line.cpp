@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ struct Options {
     std::vector<std::string> screenshot; // scene and file
     int frames = 60;
     bool narrate = false;
+    std::string window = "720x1280";
+    std::vector<std::string> show; // objects to show, in order
 };
 
 class CommandLine {
@@ -60,9 +63,27 @@ private:
     Options options_;
 };
 
+/// "WxH", each side a whole number of pixels within reason.
+std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
+    constexpr int kSmallest = 16, kLargest = 8192;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == text.size()) return std::nullopt;
+    const auto side = [](std::string_view digits) -> std::optional<int> {
+        if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+        const int value = std::stoi(std::string(digits));
+        return value >= kSmallest && value <= kLargest ? std::optional<int>(value) : std::nullopt;
+    };
+    const auto w = side(std::string_view(text).substr(0, x));
+    const auto h = side(std::string_view(text).substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return platform::sdl::PictureSize{*w, *h};
+}
+
 /// A whole number that is not negative; CLI11's own range checks print the limits of a double.
 const CLI::Validator kNotNegative(
-    [](std::string& text) { return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string(); },
+    [](std::string& text) {
+        return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string();
+    },
     "", "NotNegative");
 
 int CommandLine::run(int argc, const char* const* argv) {
@@ -83,6 +104,12 @@ int CommandLine::run(int argc, const char* const* argv) {
         ->type_name("N FILE");
     cli.add_flag("--narrate", options_.narrate, "print a sentence for every event of a match on standard output");
     cli.add_option("--frames", options_.frames, "frames to run before the screenshot")->check(CLI::Range(1, 1000000));
+    cli.add_option("--window", options_.window, "size of the screenshot's picture, as a window of W x H pixels")
+        ->type_name("WxH");
+    cli.add_option("--show", options_.show,
+                   "show the scene's hidden object NAME (a dialog) before the screenshot; may be repeated")
+        ->type_name("NAME")
+        ->take_all();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -164,11 +191,29 @@ int CommandLine::screenshot(bool seatsGiven) {
         if (!seated) return usageError(error);
         applySeats(*seated);
     }
+    const auto size = pictureSize(options_.window);
+    if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
     platform::random().seed(options_.seed);
     platform::Engine engine;
     scenes::registerAll(engine.scenes());
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
-    return platform::sdl::renderScreenshot(engine, scene, options_.screenshot[1], options_.frames) ? 0 : kFailed;
+    platform::sdl::ScreenshotStep show;
+    if (!options_.show.empty())
+        show = [this](platform::Engine& shown) {
+            for (const std::string& name : options_.show) {
+                const std::vector<platform::SceneObject*> all = shown.allObjects();
+                const auto found = std::find_if(all.begin(), all.end(), [&](auto* o) { return o->name() == name; });
+                if (found == all.end()) {
+                    err_ << "tablorix: scene " << options_.screenshot[0] << " has no object named " << name << '\n';
+                    return false;
+                }
+                (*found)->SetActive(true);
+            }
+            return true;
+        };
+    return platform::sdl::renderScreenshot(engine, scene, options_.screenshot[1], options_.frames, *size, show)
+               ? 0
+               : kFailed;
 }
 
 } // namespace

@@ -5,6 +5,13 @@
 
 namespace platform {
 
+/// How the game lays its screens out: the portrait design (720 × 1280) or the landscape one (1280 × 720).
+enum class Arrangement { Portrait, Landscape };
+
+/// The arrangement for an output of this size: landscape once the output is wider than 1 : 1.2, so
+/// portrait phones keep the portrait design and tablets, desktops and phones held sideways get the other.
+Arrangement arrangementFor(int outputWidth, int outputHeight);
+
 /// The drawable area in pixels (the letterboxed viewport on a desktop window), and screen settings
 /// the game may ask for.
 struct Screen {
@@ -13,6 +20,12 @@ struct Screen {
     static inline int targetFrameRate = 60;
     enum class Orientation { Portrait, Landscape };
     static inline Orientation orientation = Orientation::Portrait;
+
+    /// The drawable area is letterboxed to one of the two designs, so its shape tells which is in force.
+    static Arrangement arrangement() { return width > height ? Arrangement::Landscape : Arrangement::Portrait; }
+    /// The size in pixels of the design in force: 720 × 1280, or 1280 × 720 in landscape.
+    static float designWidth() { return arrangement() == Arrangement::Landscape ? 1280.0f : 720.0f; }
+    static float designHeight() { return arrangement() == Arrangement::Landscape ? 720.0f : 1280.0f; }
 };
 
 /// Orthographic camera. The main camera is the object tagged "MainCamera".
@@ -25,6 +38,10 @@ public:
     float orthographicSize = 17.7777786f; // half the view height in world units: 36 pixels a unit at design size
     float aspect = kPortraitAspect;
     Color backgroundColor = Color::rgb(0x1b2433);
+
+    /// Half the view's width and height in world units. In the landscape arrangement the design lies on
+    /// its side: the same view with width and height exchanged.
+    Vec2 halfExtents() const;
 
     /// Screen pixels (origin bottom-left) to world; z is kept.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;

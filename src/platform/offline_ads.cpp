@@ -35,8 +35,7 @@ public:
         const Camera* camera = Camera::main();
         if (!camera) return;
         const Vec3 eye = camera->gameObject().position();
-        const float halfHeight = camera->orthographicSize;
-        const float halfWidth = halfHeight * camera->aspect;
+        const auto [halfWidth, halfHeight] = camera->halfExtents();
         SceneObject& panel = gameObject();
         if (fit_ == Fit::Strip) {
             const float inset = halfHeight - kBannerSize.y / 2;

@@ -21,6 +21,7 @@
 #include "platform/ui.hpp"
 #include "scenes/board_dialogs.hpp"
 #include "scenes/scene_common.hpp"
+#include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 
@@ -271,6 +272,31 @@ SceneObject& addDice(PawnType colour) {
     return dice;
 }
 
+/// Landscape: the board fills the view's height, centred, with each colour's dice and seat icon beside
+/// it next to that colour's yard, and the pause and music buttons in the top-right corner. The pawns,
+/// tiles and yards keep their places: the camera centres on the board instead.
+constexpr float kRightDice = board::kBoardHalfSize + 1.7f;
+constexpr float kLeftDice = -kRightDice - kDieSpacing;
+constexpr float kIconX = kRightDice + 4.1f;
+constexpr float kUpperY = 6.5f, kLowerY = -4.5f;
+constexpr Spot kLandscape[] = {
+    {"Main Camera", {board::kBoardCentre.x, board::kBoardCentre.y}},
+    {"DiceRed", {kRightDice, kLowerY}},
+    {"DiceBlue", {kRightDice, kUpperY}},
+    {"DiceYellow", {kLeftDice, kUpperY}},
+    {"DiceGreen", {kLeftDice, kLowerY}},
+    {"RedIconPlate", {kIconX, kLowerY}},
+    {"BlueIconPlate", {kIconX, kUpperY}},
+    {"YellowIconPlate", {-kIconX, kUpperY}},
+    {"GreenIconPlate", {-kIconX, kLowerY}},
+    {"BtnPause", {16.3f, 9.7f}},
+    {"BtnBoardMusic", {13.5f, 9.7f}},
+    // The caption, smaller, in the free middle of the left side, between Yellow's and Green's dice.
+    {"Caption", {-kIconX + 1.7f, 1.0f}, 0.55f},
+    {"GameOverDialogue/Box", {0, 0}},
+    {"PauseDialog/Box", {0, 0}},
+};
+
 } // namespace
 
 void buildBoard() {
@@ -330,6 +356,7 @@ void buildBoard() {
         coin->GameOverDialogue = dialogs.GameOverDialogue;
     }
     addShellServices(Board);
+    layOut(kLandscape);
 }
 
 } // namespace scenes

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <vector>
+
 #include "match/app_controller.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"
+#include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
@@ -126,6 +130,26 @@ SceneObject& addQuitDialog() {
     return dialog;
 }
 
+/// Landscape: the logo and the scene buttons in the left column, the board look and the round buttons
+/// in the right one.
+/// Play and Continue side by side: a row wider than the buttons below it.
+constexpr float kSharedRowWidth = 7.8f;
+constexpr float kSharedRowX = kSharedRowWidth / 2 + 0.2f;
+
+constexpr Spot kLandscape[] = {
+    {"Logo", {-8.7f, 6.9f}},
+    {"BtnPlay", {-8.7f, 1.5f}},
+    {"BtnRules", {-8.7f, -2.8f}},
+    {"BtnQuit", {-8.7f, -7.1f}},
+    {"LookLabel", {8.7f, 2.9f}},
+    {"LookChoice", {8.7f, 0.5f}},
+    {"BtnTheme", {1.5f, -7.1f}},
+    {"BtnMusic", {5.1f, -7.1f}},
+    {"BtnSound", {8.7f, -7.1f}},
+    {"BtnRate", {12.3f, -7.1f}},
+    {"BtnMoreGames", {15.9f, -7.1f}},
+};
+
 } // namespace
 
 void buildMainMenu() {
@@ -134,13 +158,16 @@ void buildMainMenu() {
     ui::background();
     ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
     // With a match to continue, Play shares its row with Continue.
+    std::vector<Spot> landscape(std::begin(kLandscape), std::end(kLandscape));
     if (saved_match::available()) {
-        constexpr float kWidth = 7.8f; // the row is wider than the buttons below it
-        constexpr float kX = kWidth / 2 + 0.2f;
-        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -kX, kWidth);
-        menuButton("BtnContinue", 5.5f, palette::kAmber, {}, text::kContinue, kX, kWidth)
+        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -kSharedRowX, kSharedRowWidth);
+        menuButton("BtnContinue", 5.5f, palette::kAmber, {}, text::kContinue, kSharedRowX, kSharedRowWidth)
             .addComponent<ContinueMatch>()
             .level = Board;
+        const auto play = std::find_if(landscape.begin(), landscape.end(), [](const Spot& s) { return s.path == "BtnPlay"; });
+        const platform::Vec2 row = play->landscape;
+        play->landscape.x -= kSharedRowX;
+        landscape.push_back({"BtnContinue", {row.x + kSharedRowX, row.y}});
     } else {
         sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
     }
@@ -161,6 +188,7 @@ void buildMainMenu() {
     escape.rateUsDialog = &addRateUsDialog();
     escape.quitdialog = quit.Dialogue = &addQuitDialog();
     addShellServices(MainMenu);
+    layOut(landscape);
 }
 
 } // namespace scenes

@@ -3,6 +3,7 @@
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
+#include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
@@ -25,6 +26,7 @@ constexpr std::string_view kTurnOnHome = "Extra turn for reaching home";
 constexpr std::string_view kComputerSpeed = "Computer speed";
 /// As wide as the longest choice, "Instant".
 constexpr std::string_view kWidestChoice = "Instant";
+constexpr std::string_view kHowToPlay = "How to play";
 } // namespace text
 
 namespace palette = art::palette;
@@ -58,6 +60,23 @@ void addComputerSpeed(float y) {
     button.addComponent<ComputerSpeedChoice>().caption = button.findChild("Caption")->get<platform::TextElement>();
 }
 
+/// Landscape: the six rules in two columns of three, the computer's speed and the way to the explanation
+/// side by side under them.
+constexpr float kRowScale = 0.92f;
+constexpr Spot kLandscape[] = {
+    {"Title", {0, 8.6f}},
+    {"BtnBack", {-16.1f, 8.6f}},
+    {"BtnSettings", {16.1f, 8.6f}},
+    {"SixBringsCoinOutRow", {-8.75f, 4.6f}, kRowScale},
+    {"SixGivesTurnRow", {-8.75f, 0.8f}, kRowScale},
+    {"KillOpponentRow", {-8.75f, -3.0f}, kRowScale},
+    {"KillingTurnRow", {8.75f, 4.6f}, kRowScale},
+    {"SafeCellsRow", {8.75f, 0.8f}, kRowScale},
+    {"TurnOnHomeRow", {8.75f, -3.0f}, kRowScale},
+    {"ComputerSpeedRow", {-8.75f, -7.3f}, kRowScale},
+    {"BtnHowToPlay", {8.75f, -7.3f}},
+};
+
 } // namespace
 
 void buildRules() {
@@ -69,15 +88,20 @@ void buildRules() {
     back.round = true;
     ui::button("BtnBack", nullptr, {-8.4f, 15.2f}, back).addComponent<SceneManager>().level = MainMenu;
     ui::iconButton("BtnSettings", nullptr, {8.4f, 15.2f}, sprite::kIconSettings, palette::kSlate, back.size.x);
-    addRule<SixBringsCoinOut>("SixBringsCoinOut", 10.5f, text::kSixBringsCoinOut);
-    addRule<SixGivesTurn>("SixGivesTurn", 6.5f, text::kSixGivesTurn);
-    addRule<KillOpponent>("KillOpponent", 2.5f, text::kKillOpponent);
-    addRule<KillingTurn>("KillingTurn", -1.5f, text::kKillingTurn);
-    addRule<SafeCells>("SafeCells", -5.5f, text::kSafeCells);
-    addRule<TurnOnHome>("TurnOnHome", -9.5f, text::kTurnOnHome);
-    addComputerSpeed(-13.2f); // clear of the advert strip at the bottom
+    // Seven rows 3.6 apart from under the title, the way to the explanation under them.
+    addRule<SixBringsCoinOut>("SixBringsCoinOut", 11.6f, text::kSixBringsCoinOut);
+    addRule<SixGivesTurn>("SixGivesTurn", 8.0f, text::kSixGivesTurn);
+    addRule<KillOpponent>("KillOpponent", 4.4f, text::kKillOpponent);
+    addRule<KillingTurn>("KillingTurn", 0.8f, text::kKillingTurn);
+    addRule<SafeCells>("SafeCells", -2.8f, text::kSafeCells);
+    addRule<TurnOnHome>("TurnOnHome", -6.4f, text::kTurnOnHome);
+    addComputerSpeed(-10.0f);
+    ui::button("BtnHowToPlay", nullptr, {0, -13.3f}, {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
+        .addComponent<SceneManager>()
+        .level = HowToPlay;
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;
     addShellServices(Rules);
+    layOut(kLandscape);
 }
 
 } // namespace scenes

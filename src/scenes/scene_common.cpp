@@ -1,6 +1,7 @@
 #include "scenes/scene_common.hpp"
 
 #include "platform/engine.hpp"
+#include "scenes/scene_layout.hpp"
 
 namespace scenes {
 
@@ -8,7 +9,9 @@ platform::Camera& addMainCamera() {
     auto& object = platform::engine().CreateObject("Main Camera");
     object.setTag("MainCamera");
     object.setLocalPosition({0, 0, -10});
-    return object.addComponent<platform::Camera>();
+    auto& camera = object.addComponent<platform::Camera>();
+    object.addComponent<SceneLayout>();
+    return camera;
 }
 
 GameManager& addGameManager(bool isGamePlay) {

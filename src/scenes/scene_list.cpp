@@ -8,6 +8,7 @@ void registerAll(platform::SceneRegistry& registry) {
     registry.add(Seats, buildSeats);
     registry.add(Rules, buildRules);
     registry.add(Board, buildBoard);
+    registry.add(HowToPlay, buildHowToPlay);
 }
 
 } // namespace scenes

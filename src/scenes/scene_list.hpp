@@ -5,7 +5,7 @@
 namespace scenes {
 
 /// The scene numbers of the app.
-enum SceneNumber : int { Splash = 0, MainMenu = 1, Seats = 2, Rules = 3, Board = 4 };
+enum SceneNumber : int { Splash = 0, MainMenu = 1, Seats = 2, Rules = 3, Board = 4, HowToPlay = 5 };
 
 /// Puts every scene builder in the registry.
 void registerAll(platform::SceneRegistry& registry);
@@ -15,5 +15,6 @@ void buildMainMenu();
 void buildSeats();
 void buildRules();
 void buildBoard();
+void buildHowToPlay();
 
 } // namespace scenes

@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
+#include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/seat_flags.hpp"
 #include "scenes/shell_placement.hpp"
@@ -188,6 +189,27 @@ SceneObject& addLineUp() {
     return lineUp;
 }
 
+/// Landscape: the four seats in a row in the play order, the pawn count and the play button under them;
+/// the line-up centred, its warning over its top.
+constexpr float kSeatScale = 0.92f;
+constexpr Spot kLandscape[] = {
+    {"Title", {0, 8.6f}},
+    {"Hint", {0, 6.9f}},
+    {"BtnBack", {-16.1f, 8.6f}},
+    {"Seats/SeatRed", {-12.75f, 1.6f}, kSeatScale},
+    {"Seats/SeatBlue", {-4.25f, 1.6f}, kSeatScale},
+    {"Seats/SeatYellow", {4.25f, 1.6f}, kSeatScale},
+    {"Seats/SeatGreen", {12.75f, 1.6f}, kSeatScale},
+    {"CoinsLabel", {-8.5f, -4.3f}},
+    {"Coins1", {-13.9f, -6.8f}},
+    {"Coins2", {-10.3f, -6.8f}},
+    {"Coins3", {-6.7f, -6.8f}},
+    {"Coins4", {-3.1f, -6.8f}},
+    {"BtnPlay", {8.5f, -6.8f}},
+    {"BtnSameAsLast", {8.5f, -3.2f}},
+    {"Warning/Box", {0, 4.8f}},
+};
+
 } // namespace
 
 void buildSeats() {
@@ -218,6 +240,7 @@ void buildSeats() {
     // see a tap on it while it still covers them.
     same.lineUp = showLineUp.Dialogue = &addLineUp();
     addShellServices(Seats);
+    layOut(kLandscape);
 }
 
 } // namespace scenes

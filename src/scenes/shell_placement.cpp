@@ -163,7 +163,8 @@ void addShellServices(SceneNumber scene) {
     switch (scene) {
     case Splash: addSplashServices(); break;
     case MainMenu: addMenuServices(); break;
-    case Seats: themeBackground(); break;
+    case Seats:
+    case HowToPlay: themeBackground(); break;
     case Rules: addRulesServices(); break;
     case Board: addBoardServices(); break;
     }

@@ -1,5 +1,6 @@
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"
+#include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
@@ -13,6 +14,14 @@ constexpr std::string_view kTagline = "Race all four pawns home";
 constexpr std::string_view kLoading = "Loading...";
 } // namespace text
 
+constexpr Spot kLandscape[] = {
+    {"Logo", {0, 3.6f}},
+    {"Tagline", {0, -0.6f}},
+    {"Loading", {0, -7.2f}},
+    {"LoadingDie", {-3.6f, -7.2f}},
+    {"Sparkle", {0, 3.6f}},
+};
+
 } // namespace
 
 void buildSplash() {
@@ -24,6 +33,7 @@ void buildSplash() {
     ui::label("Loading", nullptr, {0, -12}, text::kLoading, 0.8f, ui::kContentOrder, ui::tint(art::palette::kWhite, 0.7f));
     platform::engine().CreateObject("Splash").addComponent<SplashScript>();
     addShellServices(Splash);
+    layOut(kLandscape);
 }
 
 } // namespace scenes

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "art/glyphs.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
+#include "scenes/scene_layout.hpp"
 
 namespace scenes::ui {
 namespace {
@@ -22,6 +24,15 @@ platform::Keyframe scaleKey(float time, float scale) {
 }
 
 } // namespace
+
+float textWidth(std::string_view text, float height, bool bold) {
+    // Measured at a large size; the renderer sizes fonts by line height, measured on the regular face.
+    constexpr int kProbe = 200;
+    static const int lineHeight = art::renderText("Ag", {art::Face::Regular, kProbe}).height;
+    if (lineHeight <= 0) return 0;
+    const int width = art::textWidth(text, {bold ? art::Face::Bold : art::Face::Regular, kProbe});
+    return static_cast<float>(width) / static_cast<float>(lineHeight) * height;
+}
 
 platform::Color tint(std::uint32_t argb, float alpha) { return platform::Color::rgb(argb & 0xFFFFFFu, alpha); }
 
@@ -86,6 +97,7 @@ platform::SceneObject& iconButton(std::string name, platform::SceneObject* paren
 platform::SceneObject& background(std::string_view path) {
     platform::SceneObject& object = sprite("Background", nullptr, {0, 0}, path, {kViewWidth, kViewHeight}, kBackdropOrder);
     object.setTag("Background");
+    object.addComponent<FillsView>();
     return object;
 }
 
@@ -93,6 +105,7 @@ platform::SceneObject& dialog(std::string name, platform::Vec2 boxSize, std::str
     platform::SceneObject& root =
         sprite(std::move(name), nullptr, {0, 0}, art::sprite::kTheme0, {kViewWidth, kViewHeight}, order, kDim);
     platform::TapTarget::box(root, {kViewWidth, kViewHeight}, order).focusable = false;
+    root.addComponent<FillsView>();
     sprite("Box", &root, {0, 0}, panel, boxSize, order + 1);
     root.SetActive(false);
     return root;

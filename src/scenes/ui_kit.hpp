@@ -13,7 +13,7 @@
 #include "platform/vec.hpp"
 
 /// Building blocks of the app's screens: sprites, labels, buttons and dialog panels, laid out in world
-/// units on a view 20 wide and 35.56 high centred on the origin.
+/// units on a view 20 wide and 35.56 high centred on the origin (turned on its side in landscape).
 namespace scenes::ui {
 
 inline constexpr float kViewWidth = 20;
@@ -25,6 +25,9 @@ inline constexpr int kContentOrder = 10;
 inline constexpr int kDialogOrder = 100;
 /// For a dialog that may open over another one.
 inline constexpr int kOverDialogOrder = 110;
+
+/// The width in world units of one line of text drawn `height` high, as the renderer draws it.
+float textWidth(std::string_view text, float height, bool bold);
 
 /// A palette colour as a tint.
 platform::Color tint(std::uint32_t argb, float alpha = 1);

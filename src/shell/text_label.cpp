@@ -13,8 +13,10 @@ void _text::OnGUI() {
     const auto height = static_cast<float>(platform::Screen::height);
     platform::GuiStyle& style = bubbleStyle.customStyles.at(0);
     style.textColor = textColor;
-    style.fontSize = static_cast<int>(std::floor(((static_cast<float>(fontSize) * 100) / 720) / 100 * width));
-    const float x = screenPoint.x + ((xPosition * 100) / -720) / 100 * width;
-    const float y = (height - screenPoint.y) + ((ypositon * 100) / -1280) / 100 * height;
+    const float designWidth = platform::Screen::designWidth();
+    const float designHeight = platform::Screen::designHeight();
+    style.fontSize = static_cast<int>(std::floor(((static_cast<float>(fontSize) * 100) / designWidth) / 100 * width));
+    const float x = screenPoint.x + ((xPosition * 100) / -designWidth) / 100 * width;
+    const float y = (height - screenPoint.y) + ((ypositon * 100) / -designHeight) / 100 * height;
     platform::Gui::Label(x, y, text, style);
 }

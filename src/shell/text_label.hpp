@@ -7,7 +7,7 @@
 #include "platform/vec.hpp"
 
 /// The quit dialog's question, drawn as an immediate-mode label next to its object. Sizes and offsets are
-/// in the 720 x 1280 design and scale with the screen.
+/// in the design in force (720 x 1280, or 1280 x 720 in landscape) and scale with the screen.
 class _text : public platform::Component {
 public:
     platform::GuiSkin bubbleStyle;

@@ -54,6 +54,10 @@ TEST_F(CommandLineTest, BadArgumentsGetAClearMessageAndExitCodeTwo) {
         {"--headless", "--dump-scene", "x"},
         {"--dump-scene", "4"},
         {"--screenshot", "9", (dir / "shot.png").string()},
+        {"--screenshot", "1", (dir / "shot.png").string(), "--window", "1280"},
+        {"--screenshot", "1", (dir / "shot.png").string(), "--window", "0x720"},
+        {"--screenshot", "1", (dir / "shot.png").string(), "--window", "1280x99999"},
+        {"--screenshot", "1", (dir / "shot.png").string(), "--window", "-5x720"},
         {"--headless", "--events", (dir / "missing" / "ev.jsonl").string()},
         {"--no-such-option"},
     };

@@ -95,6 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {"SafeCells", "SafeCells", true},
                       {"TurnOnHome", "TurnOnHome", true},
                       {"BtnBack", "SceneManager", true},
+                      {"BtnHowToPlay", "SceneManager", true},
+                      {"Escape", "EscapeScript", true}}},
+        SceneContent{scenes::HowToPlay,
+                     {{"GameManager", "GameManager", true},
+                      {"Main Camera", "SceneLayout", true},
+                      {"PanelAim", "SpriteRenderer", true},
+                      {"PanelHome", "SpriteRenderer", true},
+                      {"BtnClose", "SceneManager", true},
                       {"Escape", "EscapeScript", true}}},
         SceneContent{scenes::Board,
                      {{"GameManager", "GameManager", true},
@@ -110,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"PauseDialog", "DialogBoxes", false},
                       {"BtnResume", "ExitDialogue", true},
                       {"BtnExit", "ExitBtn", true},
-                      {"BoardEscape", "TerminateScene", true}}}),
+                      {"BoardEscape", "TerminateScene", true},
+                      {"Main Camera", "SceneLayout", true}}}),
     [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/camera.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
+#include "platform/sdl/viewport.hpp"
 #include "scenes/process_state.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
@@ -68,10 +69,26 @@ void Harness::tapWorld(platform::Vec2 world) {
     const platform::Camera* camera = platform::Camera::main();
     if (!camera) throw std::runtime_error("tap without a main camera");
     const platform::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
-    engine_->input().touchDown(0, {screen.x, screen.y});
+    tapPixel({screen.x, screen.y});
+}
+
+void Harness::tapPixel(platform::Vec2 pixel) {
+    engine_->input().touchDown(0, pixel);
     step();
-    engine_->input().touchUp(0, {screen.x, screen.y});
+    engine_->input().touchUp(0, pixel);
     step();
+}
+
+void Harness::resize(int width, int height) {
+    platform::sdl::useViewport(platform::sdl::letterbox(width, height));
+    step();
+}
+
+platform::Vec2 Harness::pixelOf(std::string_view objectName) const {
+    const platform::Camera* camera = platform::Camera::main();
+    if (!camera) throw std::runtime_error("no main camera");
+    const platform::Vec3 screen = camera->WorldToScreenPoint(object(objectName).position());
+    return {screen.x, screen.y};
 }
 
 void Harness::pressBack() {

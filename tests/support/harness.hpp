@@ -40,6 +40,13 @@ public:
     /// A finger tap on the named active object: touch down in one frame, up in the next.
     void tap(std::string_view objectName);
     void tapWorld(platform::Vec2 world);
+    /// A finger tap at a point of the drawn area, in pixels from its bottom-left corner.
+    void tapPixel(platform::Vec2 pixel);
+    /// The window (or the phone's screen) takes this size in pixels, and the next frame runs, as it does
+    /// after a desktop window is resized: the game draws in the letterboxed area of the design that fits.
+    void resize(int width, int height);
+    /// Where the named active object's centre is drawn, in pixels from the drawn area's bottom-left corner.
+    platform::Vec2 pixelOf(std::string_view objectName) const;
     /// A press of the back key, released in the next frame.
     void pressBack();
     /// A key press at a person's speed: down, then held for a tenth of a second.

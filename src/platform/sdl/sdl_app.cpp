@@ -30,7 +30,8 @@ int runDesktop(Engine& engine, int firstScene) {
     {
         DesktopApp app(engine, firstScene);
         if (app.ok()) {
-            while (app.runFrame()) {}
+            while (app.runFrame()) {
+            }
         } else {
             std::fprintf(stderr, "tablorix: no window: %s\n", SDL_GetError());
             code = 1;
@@ -51,8 +52,9 @@ bool hasDisplay() {
     return real;
 }
 
-bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames) {
-    OffscreenTarget target(static_cast<int>(Camera::kDesignWidth), static_cast<int>(Camera::kDesignHeight));
+bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames, PictureSize size,
+                      const ScreenshotStep& before) {
+    OffscreenTarget target(size.width, size.height);
     if (!target.ok()) {
         std::fprintf(stderr, "tablorix: no offscreen renderer: %s\n", SDL_GetError());
         return false;
@@ -64,6 +66,10 @@ bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int
         return false;
     }
     backend.step(frames);
+    if (before) {
+        if (!before(engine)) return false;
+        backend.runFor(0.5);
+    }
     target.render();
     return writePng(target.image(), pngPath);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine.hpp"
@@ -14,9 +15,20 @@ int runDesktop(Engine& engine, int firstScene);
 /// Whether a real display (X11 or Wayland) can be opened; SDL's dummy and offscreen drivers don't count.
 bool hasDisplay();
 
+/// The size of a picture in pixels: the portrait design's by default.
+struct PictureSize {
+    int width = 720;
+    int height = 1280;
+};
+
+/// Changes the loaded scene before the picture is taken (shows a dialog, say); false when it cannot.
+using ScreenshotStep = std::function<bool(Engine&)>;
+
 /// Loads scene `scene` into `engine` (scenes registered, no backend attached), runs it headless for
-/// `frames` frames on the virtual clock and writes what it shows, drawn at 720 × 1280, to a PNG.
+/// `frames` frames on the virtual clock as if in a window of `size`, and writes what it shows to a PNG.
+/// With `before`, that runs after those frames and the scene settles for half a second more.
 /// No window or display is needed.
-bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames);
+bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames, PictureSize size = {},
+                      const ScreenshotStep& before = {});
 
 } // namespace platform::sdl

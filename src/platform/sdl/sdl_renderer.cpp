@@ -136,7 +136,7 @@ void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, 
     SDL_RenderFillRect(renderer_, &inside);
 
     if (camera != nullptr) {
-        const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera->orthographicSize);
+        const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera->halfExtents().y);
         for (const DrawItem& item : items) {
             const Vec3 screen = camera->WorldToScreenPoint(item.position);
             const SDL_FPoint centre{screen.x, static_cast<float>(Screen::height) - screen.y};

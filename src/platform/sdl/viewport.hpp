@@ -8,8 +8,9 @@ struct Viewport {
     friend bool operator==(const Viewport&, const Viewport&) = default;
 };
 
-/// The largest rectangle of the portrait design aspect that fits an output of this size, centred;
-/// the rest of the output is letterbox bars.
+/// The largest rectangle of the design's aspect that fits an output of this size, centred; the rest of
+/// the output is letterbox bars. The design is the portrait one, or the landscape one on an output
+/// wider than 1 : 1.2.
 Viewport letterbox(int outputWidth, int outputHeight);
 
 /// Makes `Screen` the viewport's size: the game's screen is the letterboxed area, not the whole output.

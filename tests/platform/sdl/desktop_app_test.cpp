@@ -9,8 +9,8 @@
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/sdl/desktop_app.hpp"
-#include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/scoped_env.hpp"
+#include "platform/sdl/sdl_app.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 
@@ -56,6 +56,30 @@ TEST_F(DesktopAppTest, OpensThePortraitWindowWithTheFirstSceneAndItsViewport) {
     EXPECT_EQ(engine.clock().frameCount, 1);
     EXPECT_EQ(platform::Screen::width, 450);
     EXPECT_EQ(platform::Screen::height, 800);
+}
+
+TEST_F(DesktopAppTest, WideningTheWindowSwitchesToTheLandscapeDesignInTheNextFrame) {
+    DesktopApp app(engine, 7);
+    ASSERT_TRUE(app.ok());
+    ASSERT_TRUE(app.runFrame());
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const struct {
+        int w, h;
+        platform::Arrangement arrangement;
+        int viewportW, viewportH;
+    } sizes[] = {
+        {1280, 720, platform::Arrangement::Landscape, 1280, 720},
+        {600, 800, platform::Arrangement::Portrait, 450, 800},
+        {900, 900, platform::Arrangement::Landscape, 900, 506},
+    };
+    for (const auto& size : sizes) {
+        SDL_SetWindowSize(window, size.w, size.h);
+        ASSERT_TRUE(app.runFrame());
+        EXPECT_EQ(platform::Screen::arrangement(), size.arrangement) << size.w << " x " << size.h;
+        EXPECT_EQ(platform::Screen::width, size.viewportW) << size.w << " x " << size.h;
+        EXPECT_EQ(platform::Screen::height, size.viewportH) << size.w << " x " << size.h;
+    }
 }
 
 TEST_F(DesktopAppTest, FingerOnTheWindowReachesTheGameAsATouch) {

@@ -91,6 +91,18 @@ TEST_F(ScreenshotTest, WritesTheSceneAfterItsFramesAsADesignSizedPng) {
     EXPECT_EQ(art::alphaOf(shot.pixel(0, 0)), 255u);
 }
 
+TEST_F(ScreenshotTest, AWindowSizeGivesAPictureOfThatSizeInTheArrangementThatFits) {
+    ASSERT_TRUE(platform::sdl::renderScreenshot(engine, 3, path, 6, {1280, 720}));
+    const Png shot = readPng(path);
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    // The landscape design fills the picture: its background reaches the corners, no bars.
+    EXPECT_TRUE(looksLike(shot.pixel(3, 3), 0xFF102030));
+    EXPECT_TRUE(looksLike(shot.pixel(1276, 716), 0xFF102030));
+    const art::Image& panel = art::ArtBook::shared().sprite(art::sprite::kUiPanel);
+    EXPECT_TRUE(looksLike(shot.pixel(640, 360 - 5 * 36), panel.pixel(panel.width / 2, panel.height / 2)));
+}
+
 TEST_F(ScreenshotTest, FewerFramesShowTheSceneAsItWasThen) {
     ASSERT_TRUE(platform::sdl::renderScreenshot(engine, 3, path, 2));
     EXPECT_TRUE(looksLike(readPng(path).pixel(360, 640 - 5 * 36), 0xFF102030));

@@ -191,17 +191,18 @@ TEST_F(SdlRendererTest, GuiLabelStandsAtItsPixelsFromTheTopLeftInItsColourAndSiz
 TEST_F(SdlRendererTest, WideOutputLetterboxesTheDesignWithDarkBarsThatNothingCovers) {
     addSprite("Everywhere", kPanel, {0, 0, 0}, {100, 100});
     addSprite("Right", kPanel, {5, 0, 0}, {1, 1}, Color{1, 0, 0, 1}, 1);
-    const OffscreenTarget& shot = show(1000, 1000);
-    // 1000 pixels high at aspect 0.5625: a viewport 563 wide, from x = 218.
-    EXPECT_EQ(shot.viewport(), (platform::sdl::Viewport{218, 0, 563, 1000}));
+    // Wider than the portrait design, yet not wide enough for the landscape one.
+    const OffscreenTarget& shot = show(800, 1000);
+    // 1000 pixels high at aspect 0.5625: a viewport 563 wide, from x = 118.
+    EXPECT_EQ(shot.viewport(), (platform::sdl::Viewport{118, 0, 563, 1000}));
     EXPECT_EQ(platform::Screen::width, 563);
     EXPECT_EQ(platform::Screen::height, 1000);
-    for (int x : {5, 210, 790, 995}) {
+    for (int x : {5, 110, 690, 795}) {
         EXPECT_LT(channelDistance(shot.pixel(x, 500), 0xFF000000), 24) << "bar at x = " << x;
     }
-    EXPECT_TRUE(looksLike(shot.pixel(230, 500), panelMiddle(), 24));
+    EXPECT_TRUE(looksLike(shot.pixel(130, 500), panelMiddle(), 24));
     // 1000 / 35.56 = 28.1 pixels a unit.
-    const int rightX = 218 + 563 / 2 + static_cast<int>(5 * 28.125f);
+    const int rightX = 118 + 563 / 2 + static_cast<int>(5 * 28.125f);
     EXPECT_TRUE(looksLike(shot.pixel(rightX, 500), tinted(panelMiddle(), Color{1, 0, 0, 1})));
 }
 
