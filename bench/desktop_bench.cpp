@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_start.hpp"
 #include "platform/ads.hpp"
 #include "platform/engine.hpp"
 #include "platform/offline_ads.hpp"
@@ -15,6 +16,7 @@
 #include "platform/sdl/sdl_app.hpp"
 #include "scenes/process_state.hpp"
 #include "scenes/scene_list.hpp"
+#include "shell/ads_settings.hpp"
 
 // The desktop game in a real window: these need a display (run them under xvfb-run where there is none).
 namespace {
@@ -29,9 +31,9 @@ double processCpuSeconds() {
 std::unique_ptr<platform::Engine> freshGame() {
     scenes::ResetProcessState();
     platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
-    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>());
+    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(AdsSettings{}.offline));
     auto engine = std::make_unique<platform::Engine>();
-    scenes::registerAll(engine->scenes());
+    prepareGame(*engine);
     return engine;
 }
 

@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "app/game_start.hpp"
 #include "app/headless_match.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
-#include "scenes/process_state.hpp"
 #include "scenes/scene_list.hpp"
 
 namespace {
@@ -16,10 +16,9 @@ namespace {
 /// One roll handled by the dispatcher for a human colour with pawns spread over the track: the marks it
 /// sets are cleared again each time, as a player's choice would.
 void BM_TurnFlowDiceRolled(benchmark::State& state) {
-    scenes::ResetProcessState();
-    platform::Engine engine;
-    platform::HeadlessBackend backend(engine);
-    scenes::registerAll(engine.scenes());
+    HeadlessGame game;
+    platform::Engine& engine = game.engine;
+    platform::HeadlessBackend& backend = game.backend;
     engine.loadSceneNow(scenes::Board);
     backend.step();
 

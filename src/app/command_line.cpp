@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_start.hpp"
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
@@ -144,7 +145,7 @@ int CommandLine::run(int argc, const char* const* argv) {
         return playHeadless();
     }
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     return platform::sdl::runDesktop(engine, scenes::Splash);
 }
 
@@ -195,7 +196,7 @@ int CommandLine::screenshot(bool seatsGiven) {
     if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
     platform::random().seed(options_.seed);
     platform::Engine engine;
-    scenes::registerAll(engine.scenes());
+    prepareGame(engine);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     platform::sdl::ScreenshotStep show;
     if (!options_.show.empty())

@@ -8,16 +8,16 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "app/game_start.hpp"
 #include "app/human_tapper.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/random.hpp"
-#include "scenes/process_state.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 
@@ -70,10 +70,9 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     const bool progress = options.progress && isatty(STDERR_FILENO);
 
-    scenes::ResetProcessState();
-    platform::Engine engine;
-    platform::HeadlessBackend backend(engine);
-    scenes::registerAll(engine.scenes());
+    HeadlessGame game;
+    platform::Engine& engine = game.engine;
+    platform::HeadlessBackend& backend = game.backend;
 
     int place = 0;
     long long matchTurns = 0;

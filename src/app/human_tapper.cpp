@@ -6,7 +6,8 @@
 #include "board/button_scripts.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/object_names.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/camera.hpp"
@@ -15,7 +16,7 @@
 #include "platform/ui.hpp"
 #include "setup/user_selection.hpp"
 #include "shell/exit_dialogue.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 namespace {
 
@@ -50,8 +51,8 @@ double HumanTapper::drawPause() {
 bool HumanTapper::findBoard() {
     if (manager_) return true;
     platform::Engine& engine = platform::engine();
-    platform::SceneObject* registry = engine.Find("ViewController");
-    platform::SceneObject* manager = engine.Find("GameManager");
+    platform::SceneObject* registry = engine.Find(names::kViewController);
+    platform::SceneObject* manager = engine.Find(names::kGameManager);
     camera_ = platform::Camera::main();
     if (!registry || !manager || !camera_) return false;
     for (PawnType colour : kPlayOrder) {

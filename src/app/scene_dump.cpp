@@ -2,18 +2,16 @@
 
 #include <string>
 
+#include "app/game_start.hpp"
 #include "platform/engine.hpp"
-#include "platform/headless/headless_backend.hpp"
-#include "scenes/scene_list.hpp"
 
 nlohmann::json dumpScene(int number) {
-    platform::Engine engine;
-    platform::HeadlessBackend backend(engine);
-    scenes::registerAll(engine.scenes());
+    HeadlessGame game;
+    platform::Engine& engine = game.engine;
     if (!engine.scenes().has(number))
         return {{"scene", number}, {"error", "scene " + std::to_string(number) + " is not in the scene list"}};
     engine.loadSceneNow(number);
-    backend.step();
+    game.backend.step();
 
     nlohmann::json objects = nlohmann::json::array();
     for (const platform::SceneObject* object : engine.allObjects()) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "setup/user_selection.hpp"
 
 std::optional<SeatList> parseSeatList(std::string_view text, std::string& error) {

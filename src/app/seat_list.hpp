@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "setup/player_state.hpp"
+#include "core/player_state.hpp"
 
 /// Four seats in the order red, blue, yellow, green, as given on the command line ("cpu,user,none,cpu").
 using SeatList = std::array<PlayerState, 4>;

@@ -5,14 +5,6 @@
 
 namespace art {
 
-Image Image::blank(int width, int height, std::uint32_t fill) {
-    Image image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
-    return image;
-}
-
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, float t) {
     auto lerp = [t](std::uint32_t x, std::uint32_t y) {
         return detail::toByte(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "platform/media.hpp"
 
 /// Names of the synthesised clips.
 namespace art::sound {
@@ -19,11 +20,7 @@ inline constexpr std::string_view kMusicBackground = "Music/Background";
 
 namespace art {
 
-/// Mono 16-bit PCM.
-struct SoundClip {
-    int sampleRate = 44100;
-    std::vector<std::int16_t> samples;
-};
+using platform::SoundClip;
 
 /// Every clip name `synthesise` knows, in a fixed order.
 const std::vector<std::string_view>& soundNames();

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/pawn_type.hpp"
+#include "core/pawn_type.hpp"
 #include "platform/vec.hpp"
 
 /// The board: a cross of four arms around a centre goal, one board unit per cell. Each arm is three

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/coin.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"

@@ -1,7 +1,7 @@
 #include "board/coin.hpp"
 
 #include "board/tiles_unique_id.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 
 namespace {
 

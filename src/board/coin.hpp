@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "board/pawn_type.hpp"
+#include "core/app_state.hpp"
+#include "core/pawn_type.hpp"
 #include "platform/audio.hpp"
 #include "platform/component.hpp"
 #include "platform/routine.hpp"
@@ -17,7 +18,7 @@ class Coin : public platform::Component {
 public:
     using PawnType = ::PawnType;
     /// The colour whose turn it is.
-    static inline PawnType CurrentTurn = PawnType::Green;
+    static constexpr PawnType& CurrentTurn = core::appState.CurrentTurn;
 
     PawnType PawnColor = PawnType::Red;
 

@@ -1,8 +1,8 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
 #include "platform/log.hpp"
 
 void Coin::ResetToHome() {

@@ -1,12 +1,11 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
-#include "match/match_events.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "match/saved_match.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
-#include "setup/user_selection.hpp"
 
 namespace {
 
@@ -14,19 +13,13 @@ namespace {
 bool noOtherHumanPlaying(PawnType finished) {
     for (PawnType colour : kPlayOrder)
         if (colour != finished && !AppController::clearedFlag(colour) &&
-            UserSelection::SeatOf(colour) == PlayerState::User)
+            AppController::SeatOf(colour) == PlayerState::User)
             return false;
     return true;
 }
 
 platform::SceneObject& announcementOf(const Coin& pawn, PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return *pawn.RedWins;
-    case PawnType::Blue: return *pawn.BlueWins;
-    case PawnType::Yellow: return *pawn.YellowWins;
-    case PawnType::Green: break;
-    }
-    return *pawn.GreenWins;
+    return *byColour(colour, pawn.RedWins, pawn.BlueWins, pawn.YellowWins, pawn.GreenWins);
 }
 
 } // namespace

@@ -2,21 +2,16 @@
 
 #include <algorithm>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
-#include "setup/user_selection.hpp"
 
-ViewController& ViewController::Find() { return *platform::engine().Find("ViewController")->get<ViewController>(); }
+ViewController& ViewController::Find() { return core::require<ViewController>(names::kViewController); }
 
 ViewController::Pawns& ViewController::CoinsOf(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return RedCoins;
-    case PawnType::Yellow: return YellowCoins;
-    case PawnType::Blue: return BlueCoins;
-    case PawnType::Green: break;
-    }
-    return GreenCoins;
+    return byColour(colour, RedCoins, BlueCoins, YellowCoins, GreenCoins);
 }
 
 bool ViewController::IsSafe(int cell) const {
@@ -27,7 +22,7 @@ void ViewController::Start() {
     // Every match is played with four pawns per colour, whatever the setup screens chose.
     AppController::NumOfCoins = 4;
     for (PawnType colour : kPlayOrder) {
-        const PlayerState seat = UserSelection::SeatOf(colour);
+        const PlayerState seat = AppController::SeatOf(colour);
         for (platform::SceneObject* pawn : CoinsOf(colour)) {
             if (seat == PlayerState::Cpu)
                 if (auto* target = pawn->get<platform::TapTarget>()) target->setEnabled(false);

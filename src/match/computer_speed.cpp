@@ -1,8 +1,8 @@
 #include "match/computer_speed.hpp"
 
 #include "board/coin.hpp"
+#include "core/app_controller.hpp"
 #include "platform/preferences.hpp"
-#include "setup/user_selection.hpp"
 
 namespace computer_speed {
 namespace {
@@ -11,7 +11,7 @@ constexpr float kFast = 3;
 // Far above any delay of a turn in frames: every wait ends in the next frame.
 constexpr float kInstant = 1000;
 
-bool computerOnTurn() { return UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::Cpu; }
+bool computerOnTurn() { return AppController::SeatOf(Coin::CurrentTurn) == PlayerState::Cpu; }
 
 } // namespace
 

@@ -1,15 +1,17 @@
 #include "match/dice_anim_controller.hpp"
 
 #include "board/coin.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
+#include "core/utility.hpp"
 #include "match/computer_speed.hpp"
-#include "match/match_events.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 #include "platform/random.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
 
 namespace {
 
@@ -28,9 +30,6 @@ void showRolling(const platform::SceneObject& dice, bool rolling) {
 void setChildSprite(const platform::SceneObject& dice, std::size_t index, const platform::Sprite& sprite) {
     if (auto* renderer = dice.child(index).get<platform::SpriteRenderer>()) renderer->sprite = sprite;
 }
-
-// The glow's size at rest, which a tap puts back while its pulse stops.
-constexpr platform::Vec3 kGlowRestScale{0.824153f, 0.4726686f, 0};
 
 } // namespace
 
@@ -105,5 +104,5 @@ void DiceAnimController::Roll() {
 }
 
 void DiceAnimController::CallManager() {
-    platform::engine().SendMessage(*platform::engine().Find("GameManager"), "TurnFlowDiceRolled");
+    platform::engine().SendMessage(core::requireObject(names::kGameManager), "TurnFlowDiceRolled");
 }

@@ -6,11 +6,15 @@
 #include "platform/animator.hpp"
 #include "platform/component.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "platform/vec.hpp"
 
 /// The pair of dice of one colour: takes a human's tap, plays the roll, draws and shows the values and
 /// hands the roll to the match half a second later.
 class DiceAnimController : public platform::Component {
 public:
+    /// The glow's size at rest, which a tap puts back while its pulse stops.
+    static constexpr platform::Vec3 kGlowRestScale{0.824153f, 0.4726686f, 0};
+
     platform::Animator* DiceGlowAnimator = nullptr;
     std::vector<platform::Sprite> diceImg;
     int firstFaceIndex = 0;
@@ -18,6 +22,7 @@ public:
     bool hasClicked = false;
 
     void HandleChilds();
+    // The roll clip's end event of each colour: the game's own names, one roll behind them.
     void RollDiceRed() { Roll(); }
     void RollDiceBlue() { Roll(); }
     void RollDiceYellow() { Roll(); }

@@ -1,9 +1,11 @@
 #include "match/game_manager.hpp"
 
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 
-GameManager& GameManager::Find() { return *platform::engine().Find("GameManager")->get<GameManager>(); }
+GameManager& GameManager::Find() { return core::require<GameManager>(names::kGameManager); }
 
 bool GameManager::answer(std::string_view name) {
     static constexpr platform::Message<GameManager> table[] = {
@@ -14,23 +16,11 @@ bool GameManager::answer(std::string_view name) {
 }
 
 platform::SceneObject* GameManager::DiceOf(PawnType colour) const {
-    switch (colour) {
-    case PawnType::Red: return DiceRed;
-    case PawnType::Blue: return DiceBlue;
-    case PawnType::Yellow: return DiceYellow;
-    case PawnType::Green: break;
-    }
-    return DiceGreen;
+    return byColour(colour, DiceRed, DiceBlue, DiceYellow, DiceGreen);
 }
 
 platform::SceneObject* GameManager::GlowOf(PawnType colour) const {
-    switch (colour) {
-    case PawnType::Red: return RedGlow;
-    case PawnType::Blue: return BlueGlow;
-    case PawnType::Yellow: return YellowGlow;
-    case PawnType::Green: break;
-    }
-    return GreenGlow;
+    return byColour(colour, RedGlow, BlueGlow, YellowGlow, GreenGlow);
 }
 
 void GameManager::LoadScene(int scene) { StartCoroutine(LoadSceneRoutine(scene)); }

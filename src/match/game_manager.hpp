@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/pawn_type.hpp"
+#include "core/pawn_type.hpp"
 #include "platform/component.hpp"
 #include "platform/routine.hpp"
 #include "platform/scene_object.hpp"

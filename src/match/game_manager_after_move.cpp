@@ -3,15 +3,16 @@
 
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
-#include "match/computer_speed.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
+#include "match/computer_speed.hpp"
 #include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
-#include "setup/user_selection.hpp"
 
 namespace {
 
@@ -74,8 +75,8 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
         // Doubles: the same colour rolls again at once.
         AppController::sameDiceNumbers = false;
         MatchEvents::emit([&] { return MatchEvent{{"e", "again"}, {"colour", colourName(turn)}}; });
-        if (UserSelection::SeatOf(turn) == PlayerState::Cpu) {
-            platform::SceneObject& dice = *platform::engine().Find("Dice" + std::string(colourName(turn)));
+        if (AppController::SeatOf(turn) == PlayerState::Cpu) {
+            platform::SceneObject& dice = core::requireObject(names::diceOf(turn));
             platform::engine().SendMessage(dice, "HandleChilds");
             dice.get<platform::Animator>()->SetTrigger("new");
         } else {

@@ -3,13 +3,12 @@
 
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
-#include "match/computer_speed.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
+#include "match/computer_speed.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine.hpp"
-#include "setup/user_selection.hpp"
 
 namespace {
 
@@ -137,7 +136,7 @@ void GameManager::TurnFlowDiceRolled() {
         if (coin(i).TakeInput || coin(i).TakeInput2) ++marked;
     if (marked == 0) {
         Invoke("TurnUpdate", computer_speed::delay(1));
-    } else if (UserSelection::SeatOf(turn) == PlayerState::Cpu) {
+    } else if (AppController::SeatOf(turn) == PlayerState::Cpu) {
         currentPawns = pawns;
         CreateAi(currentPawns);
     } else {

@@ -1,16 +1,17 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
+#include "core/utility.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
 #include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/tap_target.hpp"
-#include "setup/user_selection.hpp"
-#include "shell/ads_controller.hpp"
 
 namespace {
 
@@ -26,13 +27,8 @@ PawnType nextInPlayOrder(PawnType colour) {
 }
 
 int& humanTurnsOf(GameManager& manager, PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return manager.redHumanTurns;
-    case PawnType::Blue: return manager.blueHumanTurns;
-    case PawnType::Yellow: return manager.yellowHumanTurns;
-    case PawnType::Green: break;
-    }
-    return manager.greenHumanTurns;
+    return byColour(colour, manager.redHumanTurns, manager.blueHumanTurns, manager.yellowHumanTurns,
+                    manager.greenHumanTurns);
 }
 
 /// Some pawn of the colour, among those in play, has not reached its goal.
@@ -43,16 +39,6 @@ bool hasPawnsOut(PawnType colour) {
         if (coin->CurrentTilePosition < coin->FinalPosition) return true;
     }
     return false;
-}
-
-constexpr std::string_view diceNameOf(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return "DiceRed";
-    case PawnType::Blue: return "DiceBlue";
-    case PawnType::Yellow: return "DiceYellow";
-    case PawnType::Green: break;
-    }
-    return "DiceGreen";
 }
 
 } // namespace
@@ -76,18 +62,18 @@ void GameManager::GameManagerStartGame() {
 
 void GameManager::TurnInitialise() {
     for (PawnType colour : {PawnType::Red, PawnType::Green, PawnType::Yellow, PawnType::Blue}) {
-        if (UserSelection::SeatOf(colour) == PlayerState::User) continue;
+        if (AppController::SeatOf(colour) == PlayerState::User) continue;
         if (auto* target = DiceOf(colour)->get<platform::TapTarget>()) target->setEnabled(false);
     }
     Coin::CurrentTurn = PawnType::Red;
-    const PlayerState red = UserSelection::RedPlayerState;
+    const PlayerState red = AppController::SeatOf(PawnType::Red);
     if (red == PlayerState::None) {
         AppController::isDiceReadyToRoll = false;
         TurnUpdate();
         return;
     }
     MatchEvents::emit([] { return MatchEvent{{"e", "turn"}, {"colour", colourName(Coin::CurrentTurn)}}; });
-    platform::SceneObject* dice = platform::engine().Find(diceNameOf(PawnType::Red));
+    platform::SceneObject* dice = &core::requireObject(names::diceOf(PawnType::Red));
     if (red == PlayerState::Cpu) dice->get<platform::Animator>()->SetTrigger("new");
     else dice->get<DiceAnimController>()->DiceInputClickEvent();
     saved_match::save(saved_match::Rest::Roll);
@@ -103,13 +89,13 @@ void GameManager::TurnUpdate() {
             DiceOf(colour)->SetActive(false);
         Coin::CurrentTurn = nextInPlayOrder(Coin::CurrentTurn);
         const PawnType turn = Coin::CurrentTurn;
-        const PlayerState seat = UserSelection::SeatOf(turn);
+        const PlayerState seat = AppController::SeatOf(turn);
         if (seat == PlayerState::None || !hasPawnsOut(turn)) continue;
         MatchEvents::emit([] { return MatchEvent{{"e", "turn"}, {"colour", colourName(Coin::CurrentTurn)}}; });
 
         for (PawnType colour : kPlayOrder) GlowOf(colour)->SetActive(colour == turn);
         DiceOf(turn)->SetActive(true);
-        platform::SceneObject* dice = platform::engine().Find(diceNameOf(turn));
+        platform::SceneObject* dice = &core::requireObject(names::diceOf(turn));
         if (seat != PlayerState::User) {
             platform::engine().SendMessage(*dice, "HandleChilds");
             dice->get<platform::Animator>()->SetTrigger("new");
@@ -120,7 +106,7 @@ void GameManager::TurnUpdate() {
         int& turns = humanTurnsOf(*this, turn);
         if (++turns == 10) {
             turns = 0;
-            AdsController::ShowInterstitialAdsStatic();
+            Utility::ShowAds();
         }
         saved_match::save(saved_match::Rest::Roll);
         return;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "board/coin.hpp"
-#include "setup/user_selection.hpp"
+#include "core/app_controller.hpp"
 
 namespace {
 
@@ -80,7 +80,7 @@ std::string fill(Says says, const MatchEvent& event, const MatchEvent& extra = {
 
 bool personSeated(const MatchEvent& event) {
     for (PawnType colour : kPlayOrder)
-        if (event["colour"] == colourName(colour)) return UserSelection::SeatOf(colour) == PlayerState::User;
+        if (event["colour"] == colourName(colour)) return AppController::SeatOf(colour) == PlayerState::User;
     return false;
 }
 

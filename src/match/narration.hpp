@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "match/match_events.hpp"
+#include "core/match_events.hpp"
 
 /// Turns the match's events into the short sentences a player hears and reads: whose turn it is, the
 /// dice, entries, moves, captures, blockades, bonuses, finishes and the end. All wording is in one table.

@@ -11,7 +11,7 @@
 #include "board/board_layout.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
@@ -19,7 +19,6 @@
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/tap_target.hpp"
-#include "setup/user_selection.hpp"
 
 namespace saved_match {
 namespace {
@@ -64,8 +63,8 @@ Json snapshot(Rest rest, int chooserPawn) {
     GameManager& manager = GameManager::Find();
     Json seats = Json::array(), icons = Json::array(), cleared = Json::array(), pawns = Json::array();
     for (PawnType colour : kPlayOrder) {
-        seats.push_back(static_cast<int>(UserSelection::SeatOf(colour)));
-        icons.push_back(UserSelection::IconOf(colour).path);
+        seats.push_back(static_cast<int>(AppController::SeatOf(colour)));
+        icons.push_back(AppController::IconOf(colour).path);
         cleared.push_back(AppController::clearedFlag(colour));
         Json row = Json::array();
         for (platform::SceneObject* pawn : registry.CoinsOf(colour)) row.push_back(pawnState(*pawn->get<Coin>()));
@@ -217,8 +216,8 @@ std::optional<Json> load() {
 void applyProcessState(const Json& s) {
     for (std::size_t i = 0; i < 4; ++i) {
         const PawnType colour = kPlayOrder[i];
-        UserSelection::SeatOf(colour) = static_cast<PlayerState>(s["seats"][i].get<int>());
-        UserSelection::IconOf(colour) = platform::Sprite{s["icons"][i].get<std::string>()};
+        AppController::SeatOf(colour) = static_cast<PlayerState>(s["seats"][i].get<int>());
+        AppController::IconOf(colour) = platform::Sprite{s["icons"][i].get<std::string>()};
         AppController::clearedFlag(colour) = s["cleared"][i].get<bool>();
     }
     const auto flags = AppController::houseRules();
@@ -275,13 +274,13 @@ void applyBoard(GameManager& manager, const Json& s) {
         const PawnType colour = kPlayOrder[i];
         const ViewController::Pawns& pawns = registry.CoinsOf(colour);
         for (std::size_t p = 0; p < pawns.size(); ++p)
-            applyPawn(*pawns[p]->get<Coin>(), s["pawns"][i][p], pawns, UserSelection::SeatOf(colour));
-        const bool seated = UserSelection::SeatOf(colour) != PlayerState::None;
+            applyPawn(*pawns[p]->get<Coin>(), s["pawns"][i][p], pawns, AppController::SeatOf(colour));
+        const bool seated = AppController::SeatOf(colour) != PlayerState::None;
         if (seated && AppController::clearedFlag(colour))
             announcementOf(*pawns[0]->get<Coin>(), colour).SetActive(true);
         manager.GlowOf(colour)->SetActive(colour == turn);
         manager.DiceOf(colour)->SetActive(colour == turn);
-        if (UserSelection::SeatOf(colour) != PlayerState::User)
+        if (AppController::SeatOf(colour) != PlayerState::User)
             if (auto* target = manager.DiceOf(colour)->get<platform::TapTarget>()) target->setEnabled(false);
     }
     manager.blockedIndexes = s["blocked"].get<std::vector<int>>();
@@ -297,7 +296,7 @@ void applyBoard(GameManager& manager, const Json& s) {
     dice.firstFaceIndex = s["faces"][0].get<int>();
     dice.secondFaceIndex = s["faces"][1].get<int>();
     dice.hasClicked = s["shown"].get<bool>();
-    const bool computer = UserSelection::SeatOf(turn) == PlayerState::Cpu;
+    const bool computer = AppController::SeatOf(turn) == PlayerState::Cpu;
     ViewController::Pawns& pawns = registry.CoinsOf(turn);
 
     // Carry on with what the match was waiting for.

@@ -12,14 +12,23 @@ enum class Arrangement { Portrait, Landscape };
 /// portrait phones keep the portrait design and tablets, desktops and phones held sideways get the other.
 Arrangement arrangementFor(int outputWidth, int outputHeight);
 
+enum class ScreenOrientation { Portrait, Landscape };
+
+/// What the game asks of the screen, with its defaults.
+struct ScreenRequests {
+    int targetFrameRate = 60;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+};
+
 /// The drawable area in pixels (the letterboxed viewport on a desktop window), and screen settings
 /// the game may ask for.
 struct Screen {
     static inline int width = 720;
     static inline int height = 1280;
-    static inline int targetFrameRate = 60;
-    enum class Orientation { Portrait, Landscape };
-    static inline Orientation orientation = Orientation::Portrait;
+    using Orientation = ScreenOrientation;
+    static inline ScreenRequests requested;
+    static constexpr int& targetFrameRate = requested.targetFrameRate;
+    static constexpr Orientation& orientation = requested.orientation;
 
     /// The drawable area is letterboxed to one of the two designs, so its shape tells which is in force.
     static Arrangement arrangement() { return width > height ? Arrangement::Landscape : Arrangement::Portrait; }

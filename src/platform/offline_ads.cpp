@@ -62,12 +62,12 @@ private:
 };
 
 /// A hidden root object that survives scene loads, drawn with `sprite` and taking every tap on it.
-PanelSlot makePanel(std::string_view name, std::string sprite, Vec2 size, int order, OfflineAdAnchor::Fit fit) {
+PanelSlot makePanel(std::string_view name, Sprite sprite, Vec2 size, int order, OfflineAdAnchor::Fit fit) {
     SceneObject& panel = engine().CreateObject(std::string(name));
     panel.SetActive(false);
     panel.DontDestroyOnLoad();
     auto slot = std::make_shared<SceneObject*>(&panel);
-    panel.addComponent<SpriteRenderer>(Sprite::load(std::move(sprite)), size, order);
+    panel.addComponent<SpriteRenderer>(std::move(sprite), size, order);
     TapTarget::box(panel, size, order);
     panel.addComponent<OfflineAdAnchor>(slot, fit);
     return slot;
@@ -94,7 +94,7 @@ void deliverLater(const std::shared_ptr<bool>& alive, double seconds, std::funct
 class OfflineBanner : public BannerView {
 public:
     OfflineBanner(std::shared_ptr<OfflineAdsSettings> settings, AdPosition position)
-        : settings_(std::move(settings)), panel_(makePanel(kOfflineBannerObject, "Ads/Banner", kBannerSize,
+        : settings_(std::move(settings)), panel_(makePanel(kOfflineBannerObject, settings_->bannerSprite, kBannerSize,
                                                            kOfflineBannerOrder, OfflineAdAnchor::Fit::Strip)) {
         SetPosition(position);
     }
@@ -131,10 +131,10 @@ class OfflineInterstitial : public InterstitialAd {
 public:
     explicit OfflineInterstitial(std::shared_ptr<OfflineAdsSettings> settings)
         : settings_(std::move(settings)),
-          panel_(makePanel(kOfflineInterstitialObject, "Ads/Interstitial", {1, 1}, kOfflineInterstitialOrder,
+          panel_(makePanel(kOfflineInterstitialObject, settings_->interstitialSprite, {1, 1}, kOfflineInterstitialOrder,
                            OfflineAdAnchor::Fit::FullView)) {
         SceneObject& close = engine().CreateObject(std::string(kOfflineCloseObject), *panel_);
-        close.addComponent<SpriteRenderer>(Sprite::load("Ads/Close"), Vec2{kCloseSize, kCloseSize},
+        close.addComponent<SpriteRenderer>(settings_->closeSprite, Vec2{kCloseSize, kCloseSize},
                                            kOfflineInterstitialOrder + 1);
         TapTarget::circle(close, kCloseSize / 2, kOfflineInterstitialOrder + 1);
         close.addComponent<Button>().onClick = [this, alive = std::weak_ptr<bool>(alive_)] {

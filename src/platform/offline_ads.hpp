@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/ads.hpp"
+#include "platform/sprite_renderer.hpp"
 
 namespace platform {
 
@@ -15,6 +16,10 @@ struct OfflineAdsSettings {
     bool failLoads = false;
     /// Seconds between a load request and its loaded or failed event.
     double loadDelaySeconds = 1.0;
+    /// What the banner, the interstitial and its close control are drawn with; the game passes its own.
+    Sprite bannerSprite;
+    Sprite interstitialSprite;
+    Sprite closeSprite;
 };
 
 /// The message of a load that failed because the settings say so.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/component.hpp"
 #include "platform/vec.hpp"
@@ -12,7 +13,7 @@ struct Sprite {
     std::string path;
     explicit operator bool() const { return !path.empty(); }
     friend bool operator==(const Sprite&, const Sprite&) = default;
-    static Sprite load(std::string path) { return Sprite{std::move(path)}; }
+    static Sprite load(std::string_view path) { return Sprite{std::string(path)}; }
 };
 
 /// Draws a sprite at its object's transform. The component's enabled flag is the drawn flag.

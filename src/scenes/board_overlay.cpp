@@ -3,9 +3,9 @@
 #include <string>
 
 #include "board/board_layout.hpp"
+#include "core/pawn_type.hpp"
 #include "match/game_manager.hpp"
 #include "platform/engine.hpp"
-#include "scenes/seat_flags.hpp"
 #include "scenes/ui_kit.hpp"
 #include "setup/look_selection.hpp"
 #include "setup/show_icons_user_selection.hpp"
@@ -33,7 +33,7 @@ LookSelection& addLook(SceneObject& object, std::string_view look2) {
 
 /// Marks `look` as part of `colour`'s seat.
 void belongsTo(LookSelection& look, PawnType colour) {
-    seatFlag(colour, look.isRed, look.isBlue, look.isYellow, look.isGreen) = true;
+    byColour(colour, look.isRed, look.isBlue, look.isYellow, look.isGreen) = true;
 }
 
 /// The seat's icon, as it stood when the board started, on a plate beside its dice on the board's outer side.
@@ -47,7 +47,7 @@ void addSeatIcon(PawnType colour, const GameManager& manager) {
     SceneObject& icon = ui::sprite(name + "Icon", &plate, {0, 0}, {}, {kIconPlate * 0.6f, kIconPlate * 0.6f}, kIconOrder + 1);
     auto& display = icon.addComponent<ShowIconsUserSelection>();
     display.isGP = true;
-    seatFlag(colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
+    byColour(colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void addBoardLooks() {
     addLook(boardObject("BoardCentre"), sprite::kBoardCentre2);
     for (SceneObject* tile : boardObject("TileParent").children())
         if (tile->get<platform::SpriteRenderer>()->sprite.path == sprite::kCellTrack) addLook(*tile, sprite::kCellTrack2);
-    const GameManager& manager = *boardObject("GameManager").get<GameManager>();
+    const GameManager& manager = GameManager::Find();
     for (PawnType colour : kPlayOrder) {
         const std::size_t seat = seatIndex(colour);
         const std::string name(colourName(colour));

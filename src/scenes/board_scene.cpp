@@ -11,6 +11,7 @@
 #include "board/coin.hpp"
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
+#include "core/object_names.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
@@ -54,15 +55,13 @@ constexpr float kDieSize = 1.2f;
 constexpr float kDieSpacing = 1.3f; // centre to centre of the two dice
 constexpr float kPawnSize = 0.9f;
 
-platform::Sprite spriteOf(std::string_view path) { return platform::Sprite::load(std::string(path)); }
-
 std::size_t seatIndex(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
 
 SceneObject& addSprite(const std::string& name, SceneObject* parent, Vec3 position, std::string_view path,
                        platform::Vec2 size, int order) {
     SceneObject& object = platform::engine().CreateObject(name, parent);
     object.setLocalPosition(position);
-    object.addComponent<platform::SpriteRenderer>(spriteOf(path), size, order);
+    object.addComponent<platform::SpriteRenderer>(platform::Sprite::load(path), size, order);
     return object;
 }
 
@@ -240,7 +239,7 @@ platform::AnimationClip rollClip(PawnType colour) {
 /// A colour's pair of dice. The object sits on die 1's place, under it, so its own sprite stays hidden;
 /// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad.
 SceneObject& addDice(PawnType colour) {
-    const std::string name = "Dice" + std::string(colourName(colour));
+    const std::string name(names::diceOf(colour));
     SceneObject& dice = addSprite(name, nullptr, dicePlace(colour), sprite::kDiceFaces[0], {kDieSize, kDieSize}, kDiceOwn);
     dice.addComponent<platform::AudioSource>(std::string(art::sound::kDiceRoll));
     platform::TapTarget::box(dice, {2 * kDieSpacing + 0.2f, 1.6f}, kDiceFace).offset = {kDieSpacing / 2, 0};
@@ -258,7 +257,7 @@ SceneObject& addDice(PawnType colour) {
             .get<platform::SpriteRenderer>()
             ->setEnabled(false);
     }
-    constexpr Vec3 glowRest{0.824153f, 0.4726686f, 0};
+    constexpr Vec3 glowRest = DiceAnimController::kGlowRestScale;
     SceneObject& glow = addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, {4.2f, 4.2f}, kDicePadGlow);
     glow.setLocalScale(glowRest);
     auto& pulsing = glow.addComponent<platform::Animator>();
@@ -267,7 +266,7 @@ SceneObject& addDice(PawnType colour) {
     addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, {2 * kDieSpacing + 0.2f, 1.6f}, kDicePad);
 
     auto& controller = dice.addComponent<DiceAnimController>();
-    for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(spriteOf(face));
+    for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(platform::Sprite::load(face));
     controller.DiceGlowAnimator = &pulsing;
     return dice;
 }
@@ -317,7 +316,8 @@ void buildBoard() {
             coins.push_back(pawn.get<Coin>());
         }
 
-    auto& registry = platform::engine().CreateObject("ViewController").addComponent<ViewController>();
+    auto& registry =
+        platform::engine().CreateObject(std::string(names::kViewController)).addComponent<ViewController>();
     registry.RedCoins = pawns[seatIndex(PawnType::Red)];
     registry.BlueCoins = pawns[seatIndex(PawnType::Blue)];
     registry.YellowCoins = pawns[seatIndex(PawnType::Yellow)];

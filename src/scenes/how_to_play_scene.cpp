@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"

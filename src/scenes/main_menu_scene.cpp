@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"

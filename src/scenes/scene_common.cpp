@@ -1,5 +1,7 @@
 #include "scenes/scene_common.hpp"
 
+#include "core/object_names.hpp"
+#include "match/game_manager.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_layout.hpp"
 
@@ -15,7 +17,7 @@ platform::Camera& addMainCamera() {
 }
 
 GameManager& addGameManager(bool isGamePlay) {
-    auto& manager = platform::engine().CreateObject("GameManager").addComponent<GameManager>();
+    auto& manager = platform::engine().CreateObject(std::string(names::kGameManager)).addComponent<GameManager>();
     manager.isGamePlay = isGamePlay;
     return manager;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/scene_object.hpp"
+
+class GameManager;
 
 namespace scenes {
 

@@ -1,12 +1,13 @@
 #include <array>
 #include <string>
 
+#include "core/object_names.hpp"
+#include "core/pawn_type.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
-#include "scenes/seat_flags.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
 #include "setup/number_of_coins.hpp"
@@ -82,8 +83,8 @@ UserSelection& addSeatButton(SceneObject& seats, const Seat& seat) {
         caption.SetActive(i == 0);
         selection.newGames.push_back(&caption);
     }
-    seatFlag(seat.colour, selection.IsRed, selection.IsBlue, selection.IsYellow, selection.IsGreen) = true;
-    seatFlag(seat.colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
+    byColour(seat.colour, selection.IsRed, selection.IsBlue, selection.IsYellow, selection.IsGreen) = true;
+    byColour(seat.colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
     return selection;
 }
 
@@ -146,7 +147,7 @@ Indicators addLineUpRow(SceneObject& users, const Seat& seat, float y) {
     lineUp.User = indicator("User", sprite::kIconMale, text::kHuman);
     lineUp.Cpu = indicator("Cpu", sprite::kIconComputer, text::kComputer);
     lineUp.None = indicator("None", sprite::kIconEmpty, text::kEmpty);
-    seatFlag(seat.colour, lineUp.IsRed, lineUp.Isblue, lineUp.IsYellow, lineUp.Isgreen) = true;
+    byColour(seat.colour, lineUp.IsRed, lineUp.Isblue, lineUp.IsYellow, lineUp.Isgreen) = true;
     return {lineUp.User, lineUp.None};
 }
 
@@ -168,7 +169,7 @@ SceneObject& addLineUp() {
     SceneObject& box = ui::box(lineUp);
     const int order = ui::kDialogOrder + 2;
     ui::label("Title", &box, {0, 7.6f}, text::kLineUp, 1.3f, order, ui::tint(palette::kInk), true);
-    SceneObject& users = ui::place("Users", &box, {0, 1.0f});
+    SceneObject& users = ui::place(std::string(names::kUsers), &box, {0, 1.0f});
     addShake(users);
     auto& start = ui::button("BtnStart", &box, {4.3f, -6.0f}, {{7.6f, 2.8f}, palette::kGreen, text::kStart,
                                                                sprite::kIconPlay, order})

@@ -4,7 +4,7 @@
 
 #include "art/sound.hpp"
 #include "art/sprite_names.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/audio.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -49,8 +49,6 @@ constexpr float kBoardMusicVolume = 0.35f;
 /// The object of the scene being built named `name`; the builder made it, so it is there.
 SceneObject& built(std::string_view name) { return *platform::engine().Find(name); }
 
-Sprite spriteOf(std::string_view path) { return Sprite::load(std::string(path)); }
-
 /// A themed background shows the stored theme's picture from the start of its scene.
 void themeBackground() {
     if (SceneObject* background = platform::engine().FindWithTag("Background"))
@@ -76,7 +74,7 @@ void addSplashServices() {
     SceneObject& sparkle = ui::sprite("Sparkle", nullptr, {0, 4}, sprite::kFirework0, {9, 9}, ui::kBackdropOrder + 1,
                                       ui::tint(palette::kWhite, 0.35f));
     auto& book = sparkle.addComponent<FrameAnimation>();
-    for (std::string_view frame : sprite::kFirework) book.sprite.push_back(spriteOf(frame));
+    for (std::string_view frame : sprite::kFirework) book.sprite.push_back(Sprite::load(frame));
     book.rotate = {-0.4f, 0.4f};
 }
 
@@ -89,14 +87,14 @@ void addMenuServices() {
     SceneObject& music = built("BtnMusic");
     music.addComponent<platform::AudioSource>(std::string(art::sound::kMusicBackground), /*looping=*/true);
     auto& musicSwitch = music.addComponent<bgMusic>();
-    musicSwitch.On = spriteOf(sprite::kIconMusicOn);
-    musicSwitch.Off = spriteOf(sprite::kIconMusicOff);
+    musicSwitch.On = Sprite::load(sprite::kIconMusicOn);
+    musicSwitch.Off = Sprite::load(sprite::kIconMusicOff);
 
     SceneObject& effects = built("BtnSound");
     effects.addComponent<platform::AudioSource>(std::string(art::sound::kClick));
     auto& effectsSwitch = effects.addComponent<btnMusicClick>();
-    effectsSwitch.On = spriteOf(sprite::kIconSoundOn);
-    effectsSwitch.Off = spriteOf(sprite::kIconSoundOff);
+    effectsSwitch.On = Sprite::load(sprite::kIconSoundOn);
+    effectsSwitch.Off = Sprite::load(sprite::kIconSoundOff);
 
     SceneObject& rate = built("BtnRate");
     rate.addComponent<RateUs>();
@@ -131,8 +129,8 @@ SceneObject& addRatePrompt() {
 void addRulesServices() {
     themeBackground();
     auto& gear = built("BtnSettings").addComponent<Settings>();
-    gear.On = spriteOf(sprite::kIconSettings);
-    gear.Off = spriteOf(sprite::kIconSettingsPressed);
+    gear.On = Sprite::load(sprite::kIconSettings);
+    gear.Off = Sprite::load(sprite::kIconSettingsPressed);
 }
 
 /// The board plays the music quietly under the match while the menu's music switch is on; its own button
@@ -145,8 +143,8 @@ void addBoardMusic() {
     music.volume = kBoardMusicVolume;
     music.playOnAwake = true;
     auto& mute = button.addComponent<SoundManager>();
-    mute.soundOn = spriteOf(sprite::kIconMusicOn);
-    mute.soundOff = spriteOf(sprite::kIconMusicOff);
+    mute.soundOn = Sprite::load(sprite::kIconMusicOn);
+    mute.soundOff = Sprite::load(sprite::kIconMusicOff);
     button.SetActive(AppController::isSound);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/scene_list.hpp"
+#include "core/scene_numbers.hpp"
 
 namespace scenes {
 

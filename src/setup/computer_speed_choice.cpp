@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/computer_speed.hpp"
 #include "platform/scene_object.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void ComputerSpeedChoice::Start() {
     tapTarget_ = gameObject().get<platform::TapTarget>();

@@ -1,12 +1,12 @@
 #include "setup/continue_match.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void ContinueMatch::Awake() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     tapTarget_ = gameObject().get<platform::TapTarget>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_numbers.hpp"
 #include "match/game_manager.hpp"
 #include "platform/component.hpp"
 #include "platform/tap_target.hpp"
@@ -8,7 +9,7 @@
 /// which plays on from where the match was left.
 class ContinueMatch : public platform::Component {
 public:
-    int level = 4;
+    int level = scenes::Board;
     GameManager* gameManager = nullptr;
 
 protected:

@@ -1,6 +1,6 @@
 #include "setup/look_selection.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/scene_object.hpp"
 #include "setup/user_selection.hpp"
 

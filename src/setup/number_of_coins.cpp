@@ -1,8 +1,8 @@
 #include "setup/number_of_coins.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "platform/sprite_renderer.hpp"
-#include "shell/utility.hpp"
 
 void NumberOfCoins::Start() {
     tapTarget_ = gameObject().get<platform::TapTarget>();

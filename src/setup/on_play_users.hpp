@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/player_state.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
-#include "setup/player_state.hpp"
 
 /// The line-up indicators of one seat: at start shows the object that stands for the seat's state
 /// (human, computer or empty). The scene starts all three hidden.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/component.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "art/sprite_names.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/computer_speed.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/user_selection.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 namespace {
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <functional>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/named_lookup.hpp"
+#include "core/object_names.hpp"
+#include "core/scene_numbers.hpp"
+#include "core/utility.hpp"
+#include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/messages.hpp"
 #include "setup/same_as_last_time.hpp"
-#include "shell/utility.hpp"
 
 bool SceneManager::answer(std::string_view name) {
     static constexpr platform::Message<SceneManager> table[] = {
@@ -19,7 +23,7 @@ bool SceneManager::answer(std::string_view name) {
 }
 
 void SceneManager::Awake() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     tapTarget_ = gameObject().get<platform::TapTarget>();
 }
 
@@ -38,12 +42,12 @@ void SceneManager::Update() {
             Load();
         } else {
             atleastOneHuman->SetActive(true);
-            platform::engine().Find("Users")->get<platform::Animator>()->SetTrigger("new");
+            core::require<platform::Animator>(names::kUsers).SetTrigger("new");
             Invoke("oneHumanPanel", 2.5);
         }
         return;
     }
-    if (!isMainMenu && level == 1) Utility::ShowAds();
+    if (!isMainMenu && level == scenes::MainMenu) Utility::ShowAds();
     platform::logDebug("Loaded 1");
     Load();
 }
@@ -60,6 +64,6 @@ bool SceneManager::CheckSeats() {
     return humanFound && enoughPlayers;
 }
 
-void SceneManager::Load() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(level)); }
+void SceneManager::Load() { gameManager->LoadScene(level); }
 
 void SceneManager::oneHumanPanel() { atleastOneHuman->SetActive(false); }

@@ -3,10 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "match/game_manager.hpp"
+#include "core/app_state.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
+
+class GameManager;
 
 /// A menu-flow button: a tap loads scene `level`. On the seat screen's start button (`isTrue`) the seats
 /// are checked first: a match needs a human seat and two occupied seats. Main-menu buttons (`isMainMenu`)
@@ -14,9 +17,9 @@
 class SceneManager : public platform::Component {
 public:
     /// A main-menu button has been tapped before in this run.
-    static inline bool isSecondTimeAds = false;
+    static constexpr bool& isSecondTimeAds = core::appState.isSecondTimeAds;
 
-    int level = 1;
+    int level = scenes::MainMenu;
     /// An active entry stands for a human seat.
     std::vector<platform::SceneObject*> User;
     /// An active entry stands for an empty seat.

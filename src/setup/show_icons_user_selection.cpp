@@ -1,6 +1,6 @@
 #include "setup/show_icons_user_selection.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/messages.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/sprite_renderer.hpp"

@@ -1,28 +1,8 @@
 #include "setup/user_selection.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "platform/scene_object.hpp"
-#include "shell/utility.hpp"
-
-PlayerState& UserSelection::SeatOf(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return RedPlayerState;
-    case PawnType::Blue: return BluePlayerState;
-    case PawnType::Yellow: return YellowPlayerState;
-    case PawnType::Green: break;
-    }
-    return GreenPlayerState;
-}
-
-platform::Sprite& UserSelection::IconOf(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return AppController::redUserIcon;
-    case PawnType::Blue: return AppController::blueUserIcon;
-    case PawnType::Yellow: return AppController::yellowUserIcon;
-    case PawnType::Green: break;
-    }
-    return AppController::greenUserIcon;
-}
 
 std::optional<PawnType> UserSelection::Seat() const {
     if (IsGreen) return PawnType::Green;

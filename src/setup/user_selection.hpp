@@ -3,12 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "board/pawn_type.hpp"
+#include "core/app_controller.hpp"
+#include "core/pawn_type.hpp"
+#include "core/player_state.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
-#include "setup/player_state.hpp"
 
 /// A seat button of the seat screen: each accepted tap moves its seat on through computer, human (male
 /// icon), human (female icon) and empty. The four seat states are process-wide and outlive scene loads.
@@ -16,15 +17,15 @@ class UserSelection : public platform::Component {
 public:
     using PlayerState = ::PlayerState;
 
-    static inline PlayerState RedPlayerState = PlayerState::User;
-    static inline PlayerState GreenPlayerState = PlayerState::User;
-    static inline PlayerState BluePlayerState = PlayerState::User;
-    static inline PlayerState YellowPlayerState = PlayerState::User;
+    static constexpr PlayerState& RedPlayerState = core::appState.RedPlayerState;
+    static constexpr PlayerState& GreenPlayerState = core::appState.GreenPlayerState;
+    static constexpr PlayerState& BluePlayerState = core::appState.BluePlayerState;
+    static constexpr PlayerState& YellowPlayerState = core::appState.YellowPlayerState;
 
     /// The seat state of a colour.
-    static PlayerState& SeatOf(PawnType colour);
+    static PlayerState& SeatOf(PawnType colour) { return AppController::SeatOf(colour); }
     /// The icon chosen for a colour's seat, kept in the app state record.
-    static platform::Sprite& IconOf(PawnType colour);
+    static platform::Sprite& IconOf(PawnType colour) { return AppController::IconOf(colour); }
 
     platform::SceneObject* playBttn = nullptr;
     bool IsGreen = false;

@@ -1,5 +1,6 @@
 #include "shell/ads_controller.hpp"
 
+#include "core/utility.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/messages.hpp"
@@ -15,6 +16,7 @@ bool AdsController::answer(std::string_view name) {
 void AdsController::Awake() {
     if (instance) return;
     instance = this;
+    Utility::showInterstitial = &AdsController::ShowInterstitialAdsStatic;
     platform::AdsSdk* sdk = platform::adsSdk();
     if (sdk) sdk->Initialize(appId);
     gameObject().DontDestroyOnLoad();
@@ -34,7 +36,9 @@ void AdsController::Awake() {
 }
 
 void AdsController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    Utility::showInterstitial = nullptr;
 }
 
 void AdsController::RequestBanner() {

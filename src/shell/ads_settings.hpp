@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/sprite_names.hpp"
 #include "platform/offline_ads.hpp"
 #include "shell/rate_us.hpp"
 
@@ -34,7 +35,9 @@ struct AdsSettings {
     std::string bannerUnitId{kPlaceholderBannerId};
     std::string interstitialUnitId{kPlaceholderInterstitialId};
     std::string storeHost{RateUs::kDefaultStoreHost};
-    platform::OfflineAdsSettings offline;
+    platform::OfflineAdsSettings offline{.bannerSprite = platform::Sprite::load(art::sprite::kAdsBanner),
+                                         .interstitialSprite = platform::Sprite::load(art::sprite::kAdsInterstitial),
+                                         .closeSprite = platform::Sprite::load(art::sprite::kAdsClose)};
 };
 
 /// Looks up an environment variable; nothing when it is unset.

@@ -1,11 +1,11 @@
 #include "shell/bg_music.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "platform/audio.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
 #include "shell/terminate_scene.hpp"
-#include "shell/utility.hpp"
 
 void bgMusic::Awake() {
     auto* image = gameObject().get<platform::SpriteRenderer>();

@@ -1,6 +1,6 @@
 #include "shell/bool_true.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/audio.hpp"
 #include "platform/scene_object.hpp"
 

@@ -1,7 +1,7 @@
 #include "shell/btn_cancel_main_menu.hpp"
 
+#include "core/utility.hpp"
 #include "shell/terminate_scene.hpp"
-#include "shell/utility.hpp"
 
 void btnCancelMainMenu::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

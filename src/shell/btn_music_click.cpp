@@ -1,12 +1,12 @@
 #include "shell/btn_music_click.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "platform/audio.hpp"
 #include "platform/preferences.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
 #include "shell/terminate_scene.hpp"
-#include "shell/utility.hpp"
 
 void btnMusicClick::Start() { CheckMusic(); }
 

@@ -1,11 +1,11 @@
 #include "shell/btn_theme_click.hpp"
 
+#include "core/utility.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "shell/config.hpp"
-#include "shell/utility.hpp"
 
 void BtnThemeClick::Update() {
     if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>()) || !isMainMenu) return;

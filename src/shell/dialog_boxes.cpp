@@ -1,6 +1,6 @@
 #include "shell/dialog_boxes.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 
 void DialogBoxes::OnEnable() {
     if (!counted_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_state.hpp"
 #include "platform/component.hpp"
 
 /// The dialog marker on a panel: while the panel is shown it counts as an open dialog, and
@@ -8,7 +9,7 @@
 class DialogBoxes : public platform::Component {
 public:
     /// Marked panels that are shown now.
-    static inline int openPanels = 0;
+    static constexpr int& openPanels = core::appState.openPanels;
 
     /// Stops counting this panel as open before it is hidden, for a dialog that closes through an animation.
     void Release();

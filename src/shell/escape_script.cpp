@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
+#include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 
 void EscapeScript::Awake() {
     platform::preferences().SetInt("FirstBootUp", 1);
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     platform::Camera::main()->aspect = platform::Camera::kPortraitAspect;
 }
 
 void EscapeScript::Update() {
     if (!platform::engine().input().backWentUp() || !BackAllowd) return;
     if (isMainMenu) ToggleMenuDialog();
-    else gameManager->StartCoroutine(gameManager->LoadSceneRoutine(GoToLevel));
+    else gameManager->LoadScene(GoToLevel);
 }
 
 void EscapeScript::ToggleMenuDialog() {

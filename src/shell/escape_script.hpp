@@ -1,14 +1,16 @@
 #pragma once
 
-#include "match/game_manager.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
+
+class GameManager;
 
 /// The back key of a scene: leaves for scene `GoToLevel`, or on the main menu (`isMainMenu`) opens and
 /// closes the rate-us or quit dialog, clearing any winner announcement first.
 class EscapeScript : public platform::Component {
 public:
-    int GoToLevel = 1;
+    int GoToLevel = scenes::MainMenu;
     bool isMainMenu = false;
     bool BackAllowd = true;
     platform::SceneObject* rateUsDialog = nullptr;

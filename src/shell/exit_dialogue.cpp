@@ -1,6 +1,6 @@
 #include "shell/exit_dialogue.hpp"
 
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void ExitDialogue::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

@@ -1,5 +1,5 @@
 #include "shell/game_over_script.hpp"
 
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 void gameOverScript::OnEnable() { Utility::ShowAds(); }

@@ -7,7 +7,8 @@
 #include "art/sprite_names.hpp"
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/object_names.hpp"
 #include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -15,7 +16,7 @@
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
 #include "setup/user_selection.hpp"
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool reachable(const SceneObject& object) {
 
 /// The board's registry, when this scene is a board.
 ViewController* boardOf() {
-    SceneObject* registry = platform::engine().Find("ViewController");
+    SceneObject* registry = platform::engine().Find(names::kViewController);
     return registry ? registry->get<ViewController>() : nullptr;
 }
 

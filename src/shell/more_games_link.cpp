@@ -1,9 +1,9 @@
 #include "shell/more_games_link.hpp"
 
+#include "core/utility.hpp"
 #include "platform/app.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
 
 void MoreGamesLink::Clicked() { platform::App::OpenURL(moreGamesLink); }
 

@@ -1,7 +1,7 @@
 #include "shell/pause_dialogue.hpp"
 
-#include "match/app_controller.hpp"
-#include "shell/utility.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
 
 void PauseDialogue::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

@@ -1,8 +1,8 @@
 #include "shell/quit_app.hpp"
 
+#include "core/utility.hpp"
 #include "platform/app.hpp"
 #include "platform/scene_object.hpp"
-#include "shell/utility.hpp"
 
 void QuitApp::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

@@ -1,7 +1,7 @@
 #include "shell/quit_dialog_cancel.hpp"
 
+#include "core/utility.hpp"
 #include "shell/terminate_scene.hpp"
-#include "shell/utility.hpp"
 
 void QuitDialogCancel::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

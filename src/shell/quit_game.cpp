@@ -1,10 +1,10 @@
 #include "shell/quit_game.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "platform/animator.hpp"
 #include "platform/scene_object.hpp"
 #include "shell/dialog_boxes.hpp"
-#include "shell/utility.hpp"
 
 void QuitGame::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 

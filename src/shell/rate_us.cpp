@@ -1,8 +1,8 @@
 #include "shell/rate_us.hpp"
 
+#include "core/utility.hpp"
 #include "platform/app.hpp"
 #include "platform/scene_object.hpp"
-#include "shell/utility.hpp"
 
 std::string RateUs::StorePageUrl() {
     return "https://" + storeHost + "/store/apps/details?id=" + std::string(kPackageId);

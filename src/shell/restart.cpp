@@ -1,15 +1,15 @@
 #include "shell/restart.hpp"
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
+#include "match/game_manager.hpp"
 #include "platform/engine.hpp"
-#include "shell/utility.hpp"
 
 void Restart::Start() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     tapTarget_ = gameObject().get<platform::TapTarget>();
 }
 
 void Restart::Update() {
-    if (Utility::isClicked_2D(tapTarget_) && AppController::_isDialogue)
-        gameManager->StartCoroutine(gameManager->LoadSceneRoutine(level));
+    if (Utility::isClicked_2D(tapTarget_) && AppController::_isDialogue) gameManager->LoadScene(level);
 }

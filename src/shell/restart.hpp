@@ -1,14 +1,16 @@
 #pragma once
 
-#include "match/game_manager.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/tap_target.hpp"
+
+class GameManager;
 
 /// A button inside a dialog that loads scene `level`: the board again, or the main menu. It acts only
 /// while a dialog is open.
 class Restart : public platform::Component {
 public:
-    int level = 1;
+    int level = scenes::MainMenu;
     GameManager* gameManager = nullptr;
 
 protected:

@@ -1,9 +1,9 @@
 #include "shell/settings.hpp"
 
+#include "core/utility.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
 
 void Settings::Update() {
     auto* image = gameObject().get<platform::SpriteRenderer>();

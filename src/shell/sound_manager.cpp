@@ -1,9 +1,9 @@
 #include "shell/sound_manager.hpp"
 
+#include "core/utility.hpp"
 #include "platform/audio.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
-#include "shell/utility.hpp"
 
 void SoundManager::Update() {
     if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;

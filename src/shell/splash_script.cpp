@@ -1,5 +1,8 @@
 #include "shell/splash_script.hpp"
 
+#include "core/scene_numbers.hpp"
+
+#include "match/game_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 
@@ -11,8 +14,8 @@ bool SplashScript::answer(std::string_view name) {
 }
 
 void SplashScript::Awake() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     Invoke("LoadLevel", kSplashSeconds);
 }
 
-void SplashScript::LoadLevel() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(1)); }
+void SplashScript::LoadLevel() { gameManager->LoadScene(scenes::MainMenu); }

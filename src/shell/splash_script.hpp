@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "match/game_manager.hpp"
 #include "platform/component.hpp"
+
+class GameManager;
 
 /// The splash: loads the main menu two seconds after the splash scene is created.
 class SplashScript : public platform::Component {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
@@ -53,7 +54,7 @@ bool TerminateScene::answer(std::string_view name) {
 }
 
 void TerminateScene::Awake() {
-    gameManager = platform::engine().Find("GameManager")->get<GameManager>();
+    gameManager = &GameManager::Find();
     platform::Camera::main()->aspect =
         GameType == Gametype::Horrizontal ? kLandscapeAspect : platform::Camera::kPortraitAspect;
 }
@@ -110,7 +111,7 @@ void TerminateScene::HandleBackKey() {
     } else if (showDialogOnEscape) {
         ToggleEscapeDialog(*EscapeDialog);
     } else {
-        gameManager->StartCoroutine(gameManager->LoadSceneRoutine(OnEscapeGoToLevel));
+        gameManager->LoadScene(OnEscapeGoToLevel);
     }
 }
 
@@ -136,7 +137,7 @@ void TerminateScene::TerminateStatic() {
     if (instance) instance->Terminate();
 }
 
-void TerminateScene::autoChngeLevel() { gameManager->StartCoroutine(gameManager->LoadSceneRoutine(sceneNumber)); }
+void TerminateScene::autoChngeLevel() { gameManager->LoadScene(sceneNumber); }
 
 void TerminateScene::ActiveDialog() { Activate(dialogBox); }
 

@@ -2,10 +2,13 @@
 
 #include <string_view>
 
-#include "match/game_manager.hpp"
+#include "core/app_state.hpp"
+#include "core/scene_numbers.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/vec.hpp"
+
+class GameManager;
 
 /// The back key of a scene, with animated dialogs: on the main menu (`isMainMenu`) it opens and closes the
 /// rate-us or quit dialog, elsewhere it toggles `EscapeDialog` (`showDialogOnEscape`) or leaves for
@@ -21,10 +24,10 @@ public:
     /// The most recently started one.
     static inline TerminateScene* instance = nullptr;
     /// The main menu's back-key dialog is open.
-    static inline bool isRatus = false;
+    static constexpr bool& isRatus = core::appState.isRatus;
 
     TerminateMethod TerminationMethod = TerminateMethod::AutoTerminate;
-    int sceneNumber = 0;
+    int sceneNumber = scenes::Splash;
     Gametype GameType = Gametype::Horrizontal;
     bool isEscapeAllow = true;
     bool isMainMenu = false;
@@ -32,7 +35,7 @@ public:
     platform::SceneObject* quitdialog = nullptr;
     bool showDialogOnEscape = false;
     platform::SceneObject* EscapeDialog = nullptr;
-    int OnEscapeGoToLevel = 1;
+    int OnEscapeGoToLevel = scenes::MainMenu;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
     AnimationBase EsccapeAnimationBaseOn = AnimationBase::position;
     platform::Vec3 DlgStartPosition{};

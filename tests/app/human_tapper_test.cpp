@@ -1,5 +1,5 @@
 #include "app/human_tapper.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

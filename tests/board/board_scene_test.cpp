@@ -6,7 +6,7 @@
 #include "board/board_layout.hpp"
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/audio.hpp"

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/camera.hpp"
 #include "platform/messages.hpp"
 #include "platform/tap_target.hpp"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/animator.hpp"
 #include "platform/ui.hpp"
 #include "support/board_fixture.hpp"

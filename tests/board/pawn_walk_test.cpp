@@ -5,7 +5,7 @@
 
 #include "art/sound.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/log.hpp"
 #include "support/board_fixture.hpp"
 

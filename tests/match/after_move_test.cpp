@@ -1,4 +1,4 @@
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/engine.hpp"
 #include "support/board_fixture.hpp"
 

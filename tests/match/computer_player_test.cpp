@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/random.hpp"
 #include "support/board_fixture.hpp"

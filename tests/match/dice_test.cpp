@@ -6,7 +6,7 @@
 
 #include "art/sound.hpp"
 #include "art/sprite_names.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "platform/animator.hpp"
 #include "platform/camera.hpp"

@@ -1,4 +1,4 @@
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/preferences.hpp"
 #include "support/board_fixture.hpp"
 

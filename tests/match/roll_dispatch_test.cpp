@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "support/board_fixture.hpp"

@@ -3,9 +3,9 @@
 
 #include "app/human_tapper.hpp"
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "match/match_events.hpp"
 #include "platform/random.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/board_layout.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/engine.hpp"
 #include "setup/user_selection.hpp"

@@ -63,7 +63,11 @@ protected:
 
     Engine engine;
     HeadlessBackend backend;
-    OfflineAdsSdk sdk{{.failLoads = false, .loadDelaySeconds = 1.0}};
+    OfflineAdsSdk sdk{{.failLoads = false,
+                       .loadDelaySeconds = 1.0,
+                       .bannerSprite = Sprite::load("Look/Strip"),
+                       .interstitialSprite = Sprite::load("Look/Page"),
+                       .closeSprite = Sprite::load("Look/Cross")}};
     std::vector<std::string> events;
     int playPresses = 0;
 };
@@ -108,7 +112,7 @@ TEST_F(OfflineAdsTest, TheBannerIsAStripAtTheChosenEdgeAboveTheSceneAndSurvivesS
     backend.step();
     auto strip = drawn(kOfflineBannerObject);
     ASSERT_TRUE(strip);
-    EXPECT_EQ(strip->sprite, "Ads/Banner");
+    EXPECT_EQ(strip->sprite, "Look/Strip");
     EXPECT_FLOAT_EQ(strip->position.y, -kBannerCentreFromEdge);
     EXPECT_FLOAT_EQ(strip->size.x, 20);
     EXPECT_EQ(engine.drawList().back().object->name(), kOfflineBannerObject);
@@ -141,9 +145,9 @@ TEST_F(OfflineAdsTest, AShownInterstitialTakesEveryTapUntilItsCloseControlIsTapp
     backend.step();
     const auto panel = drawn(kOfflineInterstitialObject);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->sprite, "Ads/Interstitial");
+    EXPECT_EQ(panel->sprite, "Look/Page");
     EXPECT_FLOAT_EQ(panel->size.y, 2 * 17.7777786f);
-    EXPECT_EQ(engine.drawList().back().sprite, "Ads/Close");
+    EXPECT_EQ(engine.drawList().back().sprite, "Look/Cross");
 
     tapWorld({0, 0});
     EXPECT_EQ(playPresses, 0);

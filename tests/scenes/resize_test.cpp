@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/camera.hpp"
 #include "platform/url_opener.hpp"
 #include "scenes/scene_list.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/audio.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -14,6 +14,7 @@
 #include "platform/sprite_renderer.hpp"
 #include "scenes/scene_list.hpp"
 #include "shell/ads_controller.hpp"
+#include "shell/ads_settings.hpp"
 #include "shell/shell_fixture.hpp"
 #include "shell/ui_skin_color.hpp"
 
@@ -151,7 +152,7 @@ TEST_F(ShellPlacementTest, WithTheMenusMusicSwitchedOffTheBoardHasNoMusicAndNoMu
 }
 
 TEST_F(ShellPlacementTest, TheSplashStartsTheAdvertsThatThenLastTheWholeRun) {
-    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>());
+    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(AdsSettings{}.offline));
     h.load(scenes::Splash);
     ASSERT_NE(AdsController::instance, nullptr);
     EXPECT_EQ(platform::Screen::orientation, platform::Screen::Orientation::Portrait);

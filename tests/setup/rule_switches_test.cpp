@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/log.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "scenes/scene_list.hpp"

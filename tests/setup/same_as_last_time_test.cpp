@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art/sprite_names.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "match/computer_speed.hpp"
 #include "platform/preferences.hpp"
 #include "platform/ui.hpp"

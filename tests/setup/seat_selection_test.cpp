@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite_renderer.hpp"

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/utility.hpp"
 #include "platform/log.hpp"
 #include "platform/offline_ads.hpp"
+#include "shell/ads_settings.hpp"
 #include "shell/shell_fixture.hpp"
-#include "shell/utility.hpp"
 
 namespace {
 
@@ -85,7 +86,10 @@ protected:
 
     /// Installs the offline provider and loads a scene holding the controller.
     platform::OfflineAdsSettings& startOffline(bool failLoads) {
-        auto sdk = std::make_unique<platform::OfflineAdsSdk>(platform::OfflineAdsSettings{failLoads, 1.0});
+        platform::OfflineAdsSettings offline = AdsSettings{}.offline;
+        offline.failLoads = failLoads;
+        offline.loadDelaySeconds = 1.0;
+        auto sdk = std::make_unique<platform::OfflineAdsSdk>(offline);
         auto& settings = sdk->settings();
         platform::installAdsSdk(std::move(sdk));
         loadControllerScene();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "art/sound.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/sound.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/audio.hpp"
 #include "platform/preferences.hpp"
 #include "platform/sprite_renderer.hpp"

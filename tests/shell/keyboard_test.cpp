@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/view_controller.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 #include "support/board_fixture.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/app.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"

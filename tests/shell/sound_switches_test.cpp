@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/audio.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"

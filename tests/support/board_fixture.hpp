@@ -8,9 +8,9 @@
 
 #include "app/seat_list.hpp"
 #include "board/coin.hpp"
-#include "board/pawn_type.hpp"
-#include "match/match_events.hpp"
-#include "setup/player_state.hpp"
+#include "core/match_events.hpp"
+#include "core/pawn_type.hpp"
+#include "core/player_state.hpp"
 #include "support/harness.hpp"
 
 /// Seats in the play order Red, Blue, Yellow, Green.

@@ -8,28 +8,25 @@
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/sdl/viewport.hpp"
-#include "scenes/process_state.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 
 Harness::Harness(std::unique_ptr<platform::PreferenceStorage> preferences) {
     platform::installPreferences(preferences ? std::move(preferences)
                                              : std::make_unique<platform::MemoryPreferenceStorage>());
-    scenes::ResetProcessState();
     saved_match::install(nullptr);
     platform::clearDebugLog();
     platform::random().seed(1);
     platform::App::clearQuit();
     platform::Screen::width = 720;
     platform::Screen::height = 1280;
-    engine_ = std::make_unique<platform::Engine>();
-    backend_ = std::make_unique<platform::HeadlessBackend>(*engine_);
-    scenes::registerAll(engine_->scenes());
+    game_ = std::make_unique<HeadlessGame>();
+    engine_ = &game_->engine;
+    backend_ = &game_->backend;
 }
 
 Harness::~Harness() {
-    backend_.reset();
-    engine_.reset();
+    game_.reset();
     platform::random().clearForced();
     saved_match::install(nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_start.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -74,6 +75,7 @@ public:
     platform::RecordingAudioOutput& audio() { return backend_->audio(); }
 
 private:
-    std::unique_ptr<platform::Engine> engine_;
-    std::unique_ptr<platform::HeadlessBackend> backend_;
+    std::unique_ptr<HeadlessGame> game_;
+    platform::Engine* engine_ = nullptr;
+    platform::HeadlessBackend* backend_ = nullptr;
 };

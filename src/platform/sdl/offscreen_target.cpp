@@ -25,8 +25,8 @@ void OffscreenTarget::render() {
     SDL_RenderPresent(renderer_);
 }
 
-art::Image OffscreenTarget::image() const {
-    art::Image out = art::Image::blank(surface_->w, surface_->h);
+Image OffscreenTarget::image() const {
+    Image out = Image::blank(surface_->w, surface_->h);
     for (int y = 0; y < surface_->h; ++y)
         for (int x = 0; x < surface_->w; ++x) out.pixel(x, y) = pixel(x, y);
     return out;

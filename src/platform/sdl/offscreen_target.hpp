@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "art/image.hpp"
+#include "platform/image.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/viewport.hpp"
 
@@ -25,7 +25,7 @@ public:
     /// Sets `Screen` to the viewport and draws what the current engine shows now.
     void render();
     /// The picture, as 0xAARRGGBB pixels with row 0 at the top.
-    art::Image image() const;
+    Image image() const;
     std::uint32_t pixel(int x, int y) const;
 
 private:

@@ -10,7 +10,7 @@
 
 namespace platform::sdl {
 
-bool writePng(const art::Image& image, const std::string& path) {
+bool writePng(const Image& image, const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) {
         std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
@@ -24,10 +24,10 @@ bool writePng(const art::Image& image, const std::string& path) {
     std::vector<png_byte> rows(image.pixels.size() * 4);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         const std::uint32_t p = image.pixels[i];
-        rows[i * 4 + 0] = static_cast<png_byte>(art::redOf(p));
-        rows[i * 4 + 1] = static_cast<png_byte>(art::greenOf(p));
-        rows[i * 4 + 2] = static_cast<png_byte>(art::blueOf(p));
-        rows[i * 4 + 3] = static_cast<png_byte>(art::alphaOf(p));
+        rows[i * 4 + 0] = static_cast<png_byte>(redOf(p));
+        rows[i * 4 + 1] = static_cast<png_byte>(greenOf(p));
+        rows[i * 4 + 2] = static_cast<png_byte>(blueOf(p));
+        rows[i * 4 + 3] = static_cast<png_byte>(alphaOf(p));
     }
     if (png_image_write_to_stdio(&png, file.get(), 0, rows.data(), 0, nullptr) == 0) {
         std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), png.message);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "art/art_book.hpp"
 #include "platform/log.hpp"
+#include "platform/media.hpp"
 
 namespace platform::sdl {
 
@@ -18,7 +18,7 @@ void putLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
 }
 
 // The clip as a WAV file in memory, so SDL_mixer converts it to the device's format itself.
-std::vector<std::uint8_t> wavOf(const art::SoundClip& clip) {
+std::vector<std::uint8_t> wavOf(const SoundClip& clip) {
     const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
     const auto rate = static_cast<std::uint32_t>(clip.sampleRate);
     std::vector<std::uint8_t> wav;
@@ -66,7 +66,7 @@ MixerAudioOutput::~MixerAudioOutput() {
 
 Mix_Chunk* MixerAudioOutput::chunk(std::string_view clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-    const art::SoundClip& sound = art::ArtBook::shared().sound(clip);
+    const SoundClip& sound = media().sound(clip);
     Mix_Chunk* made = nullptr;
     if (!sound.samples.empty()) {
         const std::vector<std::uint8_t> wav = wavOf(sound);

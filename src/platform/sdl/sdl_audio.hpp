@@ -11,7 +11,7 @@
 
 namespace platform::sdl {
 
-/// Sound through SDL_mixer: every voice is a mixer channel; a clip from the art book becomes a mixer
+/// Sound through SDL_mixer: every voice is a mixer channel; a clip from the installed media becomes a mixer
 /// chunk the first time it plays and stays. Without an audio device it stays silent: voices then
 /// start as 0, and nothing else changes for the game.
 class MixerAudioOutput : public AudioOutput {

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "art/art_book.hpp"
-#include "art/glyphs.hpp"
 #include "platform/camera.hpp"
+#include "platform/media.hpp"
 
 namespace platform::sdl {
 
@@ -25,24 +24,24 @@ void setTint(SDL_Texture* texture, const Color& c) {
 
 // Fully transparent pixels take the average colour of their visible neighbours, so linear filtering
 // at a shape's edge blends towards the shape's own colour instead of towards black.
-art::Image bleedEdges(const art::Image& source) {
-    art::Image out = source;
+Image bleedEdges(const Image& source) {
+    Image out = source;
     for (int y = 0; y < source.height; ++y)
         for (int x = 0; x < source.width; ++x) {
-            if (art::alphaOf(source.pixel(x, y)) != 0) continue;
+            if (alphaOf(source.pixel(x, y)) != 0) continue;
             std::uint32_t r = 0, g = 0, b = 0, weight = 0;
             for (int ny = std::max(0, y - 1); ny <= std::min(source.height - 1, y + 1); ++ny)
                 for (int nx = std::max(0, x - 1); nx <= std::min(source.width - 1, x + 1); ++nx) {
                     const std::uint32_t p = source.pixel(nx, ny);
-                    const std::uint32_t a = art::alphaOf(p);
-                    r += art::redOf(p) * a, g += art::greenOf(p) * a, b += art::blueOf(p) * a, weight += a;
+                    const std::uint32_t a = alphaOf(p);
+                    r += redOf(p) * a, g += greenOf(p) * a, b += blueOf(p) * a, weight += a;
                 }
-            if (weight != 0) out.pixel(x, y) = art::argb(0, r / weight, g / weight, b / weight);
+            if (weight != 0) out.pixel(x, y) = argb(0, r / weight, g / weight, b / weight);
         }
     return out;
 }
 
-SDL_Texture* upload(SDL_Renderer* renderer, const art::Image& image) {
+SDL_Texture* upload(SDL_Renderer* renderer, const Image& image) {
     if (image.empty()) return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -57,7 +56,7 @@ SDL_Texture* upload(SDL_Renderer* renderer, const art::Image& image) {
 float emPerLine() {
     static const float ratio = [] {
         constexpr int probe = 100;
-        const art::Image line = art::renderText("Ag", {art::Face::Regular, probe});
+        const Image line = media().text("Ag", probe, false);
         return line.height > 0 ? static_cast<float>(probe) / static_cast<float>(line.height) : 1.0f;
     }();
     return ratio;
@@ -94,7 +93,7 @@ Renderer::~Renderer() {
 
 const Renderer::Texture& Renderer::sprite(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    const art::Image& image = art::ArtBook::shared().sprite(path);
+    const Image& image = media().sprite(path);
     return sprites_.emplace(path, Texture{upload(renderer_, bleedEdges(image)), image.width, image.height})
         .first->second;
 }
@@ -103,8 +102,7 @@ const Renderer::Texture& Renderer::text(const std::string& line, int pixelSize, 
     TextKey key{line, pixelSize, bold};
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        const art::Image image =
-            art::renderText(line, {bold ? art::Face::Bold : art::Face::Regular, pixelSize, 0xffffffffu});
+        const Image image = media().text(line, pixelSize, bold);
         it = texts_.emplace(std::move(key), CachedText{{upload(renderer_, image), image.width, image.height}}).first;
     }
     it->second.lastUsed = frame_;

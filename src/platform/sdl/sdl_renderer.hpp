@@ -20,7 +20,7 @@ namespace platform::sdl {
 
 /// Draws a frame of the game with an SDL renderer: the draw list in world units through the main
 /// camera, then the GUI labels in viewport pixels (origin top-left), all inside the letterboxed
-/// viewport. Sprite textures are made from the art book at first use and kept; text textures are kept
+/// viewport. Sprite textures are made from the installed media at first use and kept; text textures are kept
 /// per line, pixel size and weight while they are in use.
 ///
 /// `Screen::width` and `Screen::height` must hold the viewport's size, as the camera maps through them.

@@ -5,7 +5,7 @@
 #include "art/art_book.hpp"
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/camera.hpp"
 #include "platform/sdl/offscreen_target.hpp"
 #include "platform/sdl/picture_checks.hpp"

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/app_state.hpp"
 #include "platform/tap_target.hpp"
 
 /// The tap tests every control uses: did a press begin in this frame on the caller's own tap target?
 class Utility {
 public:
-    static inline bool lastClickResult = false;
+    static constexpr bool& lastClickResult = core::appState.lastClickResult;
 
     static bool isClicked_2D(const platform::TapTarget* target);
     static bool isClicked_2Dlayer(const platform::TapTarget* target, std::uint32_t layers);
@@ -23,4 +24,7 @@ public:
 
     /// Asks the advert controller for an interstitial.
     static void ShowAds();
+    /// The live advert controller's interstitial call; it sets this while it lives, so code below the shell
+    /// can ask for adverts without knowing the controller.
+    static inline bool (*showInterstitial)() = nullptr;
 };

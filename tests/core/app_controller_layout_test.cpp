@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"

@@ -18,3 +18,14 @@ constexpr std::string_view colourName(PawnType colour) {
     }
     return "Green";
 }
+
+/// Of four per-colour values, the one that belongs to `colour`.
+template <class T> constexpr T& byColour(PawnType colour, T& red, T& blue, T& yellow, T& green) {
+    switch (colour) {
+    case PawnType::Red: return red;
+    case PawnType::Blue: return blue;
+    case PawnType::Yellow: return yellow;
+    case PawnType::Green: break;
+    }
+    return green;
+}

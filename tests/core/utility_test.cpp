@@ -1,4 +1,4 @@
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/utility.hpp"
+#include "core/utility.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,6 @@
 
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
-#include "shell/ads_controller.hpp"
 
 namespace {
 
@@ -68,4 +67,6 @@ std::optional<platform::Vec2> Utility::hitPoint(const platform::TapTarget& targe
     return std::nullopt;
 }
 
-void Utility::ShowAds() { AdsController::ShowInterstitialAdsStatic(); }
+void Utility::ShowAds() {
+    if (showInterstitial) showInterstitial();
+}

@@ -1,40 +1,23 @@
-#include "match/app_controller.hpp"
+#include "core/app_controller.hpp"
 
 #include "platform/camera.hpp"
 #include "platform/tap_target.hpp"
 
-void AppController::ResetToDefaults() {
-    DiceRandomNumber = 3;
-    DiceRandomNUmber2 = 3;
-    sameDiceNumbers = false;
-    isDiceReadyToRoll = false;
-    IsGameOver = false;
-    NumOfCoins = 0;
-    numberOfPlayers = 0;
-    playersLeft = 0;
-    isGreenCleared = isRedCleared = isYellowCleared = isBlueCleared = false;
-    isReachedHome = false;
-    isCoinKilled = false;
-    SixGivesAnotherTurn = SixAlsoBringsCoinOut = ShowSafeCell = true;
-    TurnOnKilling = TurnOnReachingHome = MustKillAnOpponent = true;
-    _isDialogue = false;
-    isMusic = isSound = true;
-    greenUserIcon = redUserIcon = blueUserIcon = yellowUserIcon = {};
-    IsLook2 = false;
+bool& AppController::clearedFlag(PawnType colour) {
+    return byColour(colour, isRedCleared, isBlueCleared, isYellowCleared, isGreenCleared);
 }
 
 std::array<bool*, 6> AppController::houseRules() {
     return {&SixGivesAnotherTurn, &SixAlsoBringsCoinOut, &ShowSafeCell, &TurnOnKilling, &TurnOnReachingHome, &MustKillAnOpponent};
 }
 
-bool& AppController::clearedFlag(PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return isRedCleared;
-    case PawnType::Blue: return isBlueCleared;
-    case PawnType::Yellow: return isYellowCleared;
-    case PawnType::Green: break;
-    }
-    return isGreenCleared;
+PlayerState& AppController::SeatOf(PawnType colour) {
+    auto& s = core::appState;
+    return byColour(colour, s.RedPlayerState, s.BluePlayerState, s.YellowPlayerState, s.GreenPlayerState);
+}
+
+platform::Sprite& AppController::IconOf(PawnType colour) {
+    return byColour(colour, redUserIcon, blueUserIcon, yellowUserIcon, greenUserIcon);
 }
 
 namespace {
