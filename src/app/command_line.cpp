@@ -33,6 +33,8 @@ struct Options {
     bool headless = false;
     std::optional<int> dumpScene;
     std::string seats = "cpu,cpu,cpu,cpu";
+    std::optional<std::string> rules;
+    int pawns = 4;
     int matches = 1;
     std::uint64_t seed = 1;
     std::optional<std::string> events;
@@ -95,6 +97,12 @@ int CommandLine::run(int argc, const char* const* argv) {
         ->check(kNotNegative);
     CLI::Option* seatsOption =
         cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    CLI::Option* rulesOption = cli.add_option(
+        "--rules", options_.rules,
+        "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
+        "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their defaults)");
+    CLI::Option* pawnsOption =
+        cli.add_option("--pawns", options_.pawns, "pawns per colour in headless matches")->check(CLI::Range(1, 4));
     cli.add_option("--matches", options_.matches, "matches to play headless")->check(CLI::Range(1, 1000000));
     cli.add_option("--seed", options_.seed, "seed of the first match")->check(kNotNegative);
     cli.add_option("--events", options_.events, "write every match event to FILE, one JSON object per line");
@@ -119,6 +127,9 @@ int CommandLine::run(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return usageError(e.what());
     }
+
+    if ((rulesOption->count() > 0 || pawnsOption->count() > 0) && (!options_.headless || options_.dumpScene))
+        return usageError("--rules and --pawns go with --headless matches");
 
     // Only the window keeps the player's preferences by default; headless work starts as a fresh install,
     // so its results do not depend on what a player chose.
@@ -156,6 +167,12 @@ int CommandLine::playHeadless() {
     if (options_.events && !std::ofstream(*options_.events, std::ios::app))
         return usageError("cannot write the events file " + *options_.events);
     HeadlessMatchOptions match;
+    if (options_.rules) {
+        const auto rules = parseRuleList(*options_.rules, error);
+        if (!rules) return usageError(error);
+        match.rules = *rules;
+    }
+    match.pawns = options_.pawns;
     match.seats = *seated;
     match.matches = options_.matches;
     match.seed = options_.seed;

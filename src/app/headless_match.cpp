@@ -42,9 +42,16 @@ MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats)
                          {"H", pawn.HomeStartIndex},
                          {"F", pawn.FinalPosition}};
     }
-    return {{"e", "match"},  {"match", match},          {"seed", seed},
-            {"seats", seatNames}, {"W", wrap},          {"colours", colours},
-            {"safe", board.SafePositions}, {"slots", GameManager::Find().blockedIndexes.size()}};
+    return {{"e", "match"},
+            {"match", match},
+            {"seed", seed},
+            {"seats", seatNames},
+            {"W", wrap},
+            {"colours", colours},
+            {"safe", board.SafePositions},
+            {"slots", GameManager::Find().blockedIndexes.size()},
+            {"pawns", AppController::NumOfCoins},
+            {"rules", rulesInForce()}};
 }
 
 bool endOfMatchShown() {
@@ -94,6 +101,8 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
         platform::random().seed(seed);
         applySeats(options.seats);
+        applyRules(options.rules);
+        AppController::NumOfCoins = options.pawns;
         engine.loadSceneNow(scenes::Board);
         place = 0;
         matchTurns = 0;

@@ -7,22 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "app/rule_list.hpp"
 #include "app/seat_list.hpp"
 
 struct HeadlessMatchOptions {
     SeatList seats{PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu};
+    HouseRules rules;
+    int pawns = 4; // per colour, 1 to 4
     int matches = 1;
     std::uint64_t seed = 1;
     std::optional<std::string> eventsPath; // one JSON object per line for every match event
-    bool progress = false;                  // a progress line on standard error
+    bool progress = false;                 // a progress line on standard error
 };
 
 /// What a run of headless matches came to.
 struct HeadlessMatchSummary {
     int played = 0;
-    int finished = 0;                        // matches that reached the end-of-match dialog
+    int finished = 0;                           // matches that reached the end-of-match dialog
     std::array<std::array<int, 5>, 4> places{}; // per colour (red, blue, yellow, green): 1st..4th, unfinished
-    std::vector<int> stalled;                // matches that stopped making progress before their end
+    std::vector<int> stalled;                   // matches that stopped making progress before their end
     long long turns = 0;
     long long frames = 0;
     double simulatedSeconds = 0;

@@ -26,12 +26,22 @@ void addIfHittable(std::vector<platform::Vec2>& offers, const platform::SceneObj
     if (auto at = Utility::hitPoint(*target)) offers.push_back(*at);
 }
 
+/// Where a person taps a blinking pawn: its middle, which reaches a marked pawn even under another
+/// pawn; else, with something other than a pawn on top, a point where it shows.
+void addPawnSpot(std::vector<platform::Vec2>& offers, const platform::SceneObject& pawn) {
+    const platform::Vec3 middle = pawn.position();
+    const platform::TapTarget* top = platform::engine().TapTargetAt({middle.x, middle.y});
+    if (top && top->gameObject().get<Coin>()) offers.push_back({middle.x, middle.y});
+    else addIfHittable(offers, pawn);
+}
+
 /// The close controls of the open dialogs.
 std::vector<const platform::SceneObject*> closeControls() {
     std::vector<const platform::SceneObject*> controls;
     for (const platform::SceneObject* object : platform::engine().allObjects()) {
         const auto* close = object->get<ExitDialogue>();
-        if (close && close->Istrue && close->isActiveAndEnabled() && close->Dialogue && close->Dialogue->activeInHierarchy())
+        if (close && close->Istrue && close->isActiveAndEnabled() && close->Dialogue &&
+            close->Dialogue->activeInHierarchy())
             controls.push_back(object);
     }
     return controls;
@@ -65,7 +75,9 @@ bool HumanTapper::findBoard() {
     return true;
 }
 
-const HumanTapper::ColourView& HumanTapper::onTurn() const { return pawns_[static_cast<std::size_t>(Coin::CurrentTurn)]; }
+const HumanTapper::ColourView& HumanTapper::onTurn() const {
+    return pawns_[static_cast<std::size_t>(Coin::CurrentTurn)];
+}
 
 platform::SceneObject* HumanTapper::readyDice() const {
     if (!AppController::isDiceReadyToRoll) return nullptr;
@@ -102,7 +114,7 @@ std::optional<platform::Vec2> HumanTapper::chooseTap() {
     }
     if (offers.empty())
         for (const PawnView& pawn : view)
-            if (pawn.blink->isActiveAndEnabled()) addIfHittable(offers, *pawn.pawn);
+            if (pawn.blink->isActiveAndEnabled()) addPawnSpot(offers, *pawn.pawn);
     if (offers.empty())
         if (platform::SceneObject* dice = readyDice()) addIfHittable(offers, *dice);
     return pick(offers);

@@ -4,17 +4,29 @@
 
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
 
 void ButtonScripts::OnEnable() {
     platform::SceneObject& button = gameObject();
     button.get<platform::SpriteRenderer>()->setEnabled(false);
-    const Coin& pawn = *button.parent()->parent()->get<Coin>();
-    const bool allowed = isFirstButton ? pawn.TakeInput : pawn.TakeInput2;
+    const Coin& coin = pawn();
+    const bool allowed = isFirstButton ? coin.TakeInput : coin.TakeInput2;
     button.get<platform::Button>()->interactable = allowed;
     auto& text = *button.child(0).get<platform::TextElement>();
     text.setEnabled(allowed);
     text.text = std::to_string(isFirstButton ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2);
+}
+
+Coin& ButtonScripts::pawn() const { return *gameObject().parent()->parent()->get<Coin>(); }
+
+void ButtonScripts::Update() {
+    // An offered control is pressed through its button; this takes the press of the other one.
+    if (gameObject().get<platform::Button>()->interactable) return;
+    if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;
+    if (isFirstButton) pawn().DiceInput1();
+    else pawn().DiceInput2();
 }

@@ -2,12 +2,19 @@
 
 #include "platform/component.hpp"
 
+class Coin;
+
 /// One of the two controls of a pawn's die chooser. Each time the chooser is shown it offers its die
-/// only when the pawn (its grandparent) may use it, and shows the die's value.
+/// only when the pawn (its grandparent) may use it, and shows the die's value. A press on a control
+/// that is not offered hides the chooser and nothing else.
 class ButtonScripts : public platform::Component {
 public:
     bool isFirstButton = false; // the die-1 control; the die-2 control otherwise
 
 protected:
     void OnEnable() override;
+    void Update() override;
+
+private:
+    Coin& pawn() const;
 };

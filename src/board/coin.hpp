@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app_state.hpp"
 #include "core/pawn_type.hpp"
@@ -66,6 +68,18 @@ public:
     void AdvanceToNextTile();
     void PlaceOnStartCell();
 
+    // The path of a move: the cells the pawn really steps on
+    /// Whether the pawn's colour may turn into its home column; with captures required first, only once
+    /// it has captured in this match.
+    bool MayTurnIn() const;
+    /// The cell the pawn steps on after `cell`.
+    int NextCell(int cell, bool mayTurnIn) const;
+    /// The last cell of a path of `cells` cells from board cell `from`, or nothing when the path runs
+    /// past the goal or, with `blocked` given, crosses or ends on a track cell in it.
+    std::optional<int> LandingFrom(int from, int cells, const std::vector<int>* blocked = nullptr) const;
+    /// The landing cell of a move of `cells` cells from the pawn's cell, or nothing past the goal.
+    std::optional<int> LandingCell(int cells) const;
+
     // Walking
     void Movement(int steps);
     void Movement2temps(int steps);
@@ -103,9 +117,14 @@ private:
     void EndLeg();
     /// Applies die 1 or die 2 to this pawn: what the two chooser controls run.
     void DiceInput(int die);
-    /// Sets up a walk of `steps` cells from the pawn's cell, without taking the first step; false when
-    /// the move would pass the goal.
+    /// Sets up a walk of `steps` cells on from where the walk now ends (the pawn's cell when idle),
+    /// without taking the first step; false when the path would pass the goal.
     bool PlanWalk(int steps);
+    /// Moves the end of the leg on by up to `cells` cells while the cell numbers follow each other; the
+    /// rest waits at the leg end, for the turn into the home column or for the wrap to cell 1.
+    void ExtendLeg(int cells);
+    /// The cells still to walk after the leg being walked.
+    int CellsPending() const;
     /// Reports to the match events that a walk or an entry has ended.
     void EmitStop() const;
 

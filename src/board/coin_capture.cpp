@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
@@ -19,11 +21,33 @@ void Coin::ResetFireWork() { FireWorks->SetActive(false); }
 void Coin::RemoveBlocker() {
     if (!isPathBlocker) return;
     isPathBlocker = false;
-    platform::logDebug("Clearing Path");
-    Coin& partner = *otherPathBlocker->get<Coin>();
-    partner.isPathBlocker = false;
-    partner.otherPathBlocker = nullptr;
     otherPathBlocker = nullptr;
-    GameManager::Find().blockedIndexes.at(static_cast<std::size_t>(blockedPathIndex)) = 0;
-    MatchEvents::emit([&] { return MatchEvent{{"e", "unblock"}, {"colour", colourName(PawnColor)}, {"slot", blockedPathIndex}}; });
+    platform::logDebug("Clearing Path");
+    // A pawn in its yard with an old mark clears only its own.
+    if (CurrentTilePosition < 1) return;
+    std::vector<Coin*> partners;
+    for (platform::SceneObject* pawn : ViewController::Find().CoinsOf(PawnColor)) {
+        Coin& other = *pawn->get<Coin>();
+        if (&other != this && other.isPathBlocker && other.blockedPathIndex == blockedPathIndex &&
+            other.CurrentTilePosition == CurrentTilePosition)
+            partners.push_back(&other);
+    }
+    if (partners.size() >= 2) {
+        // Two pawns stay behind: the blockade stays, its pawns naming each other.
+        for (Coin* stays : partners)
+            if (stays->otherPathBlocker == &gameObject())
+                stays->otherPathBlocker = &(stays == partners[0] ? partners[1] : partners[0])->gameObject();
+        return;
+    }
+    for (Coin* partner : partners) {
+        partner->isPathBlocker = false;
+        partner->otherPathBlocker = nullptr;
+    }
+    // The doubles step may have freed the slot already, and another blockade may have taken it since.
+    int& slot = GameManager::Find().blockedIndexes.at(static_cast<std::size_t>(blockedPathIndex));
+    if (slot != CurrentTilePosition) return;
+    slot = 0;
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "unblock"}, {"colour", colourName(PawnColor)}, {"slot", blockedPathIndex}};
+    });
 }

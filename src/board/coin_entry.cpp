@@ -7,6 +7,29 @@
 #include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/messages.hpp"
+#include "platform/tap_target.hpp"
+
+namespace {
+
+/// The pawn a press in this frame goes to among pawns that overlap: the pawn on top when it is marked,
+/// else the first marked pawn of the colour on turn under the press. None when the press is on
+/// something other than a pawn.
+const Coin* pawnTakingPress(ViewController& registry) {
+    const Coin* top = nullptr;
+    for (PawnType colour : kPlayOrder)
+        for (platform::SceneObject* pawn : registry.CoinsOf(colour))
+            if (Utility::isClicked_2D(pawn->get<platform::TapTarget>())) top = pawn->get<Coin>();
+    if (!top) return nullptr;
+    if (top->TakeInput || top->TakeInput2) return top;
+    for (platform::SceneObject* pawn : registry.CoinsOf(Coin::CurrentTurn)) {
+        const Coin& coin = *pawn->get<Coin>();
+        if ((coin.TakeInput || coin.TakeInput2) && Utility::isClicked_2D(pawn->get<platform::TapTarget>(), true))
+            return &coin;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 bool Coin::answer(std::string_view name) {
     static constexpr platform::Message<Coin> table[] = {
@@ -27,8 +50,10 @@ void Coin::HandleTap() {
     // A tap does something only on a marked pawn, so the others need not test theirs.
     if (!TakeInput && !TakeInput2) return;
     if (!tapTarget_) tapTarget_ = gameObject().get<platform::TapTarget>();
-    if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    // The press may lie on this pawn under another one: a marked pawn is reached before any other.
+    if (!Utility::isClicked_2D(tapTarget_, true) || AppController::_isDialogue) return;
     ViewController& registry = ViewController::Find();
+    if (pawnTakingPress(registry) != this) return;
     if (CurrentTilePosition >= 1) {
         // The marks stay, so another marked pawn can still be chosen instead.
         registry.AnimationStoper();
@@ -36,7 +61,8 @@ void Coin::HandleTap() {
         saved_match::save(saved_match::Rest::Choose, PawnIndex());
         return;
     }
-    const bool canEnter = (TakeInput && AppController::DiceRandomNumber >= 1) || (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
+    const bool canEnter =
+        (TakeInput && AppController::DiceRandomNumber >= 1) || (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
     if (!canEnter) return;
     registry.AnimationAndInputOff();
     RemoveBlocker();
@@ -71,7 +97,11 @@ void Coin::DiceInput(int die) {
             NewPawnSpawned();
         } else {
             MatchEvents::emit([&] {
-                return MatchEvent{{"e", "choose"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"die", die}, {"value", value}};
+                return MatchEvent{{"e", "choose"},
+                                  {"colour", colourName(PawnColor)},
+                                  {"pawn", PawnIndex()},
+                                  {"die", die},
+                                  {"value", value}};
             });
             Movement(value);
             value = 0; // used up even when the move was refused
@@ -99,7 +129,9 @@ void Coin::NewPawnSpawned() {
     } else {
         return;
     }
-    MatchEvents::emit([&] { return MatchEvent{{"e", "enter"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}}; });
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "enter"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}};
+    });
     EmitStop();
     GameManager::Find().AfterMovementTurnCheck(gameObject());
 }

@@ -16,24 +16,39 @@ constexpr float kStepGrowth = 0.12f;
 
 } // namespace
 
-bool Coin::PlanWalk(int steps) {
-    const bool beforeHomeTurn = CurrentTilePosition <= LastIndexBeforeFinalPath || isOnFinalPath;
-    const int target = CurrentTilePosition + steps;
-    if (target > FinalPosition) return false;
-    CurrentTilePosition = target;
-    if (beforeHomeTurn) {
-        if (target > LastIndexBeforeFinalPath && !isOnFinalPath) {
-            // The first leg ends at the home turn; the leg end sets up the walk up the home column.
-            CurrentTilePosition = LastIndexBeforeFinalPath;
-            homePathRemainder = target - LastIndexBeforeFinalPath;
-            isOnFinalPath = true;
-        }
-    } else if (target > pawnMovementShiftMovement) {
-        // The first leg ends at the end of the track; the leg end continues from cell 1.
-        CurrentTilePosition = pawnMovementShiftMovement;
-        shiftPathDifference = target - pawnMovementShiftMovement;
+int Coin::CellsPending() const {
+    if (homePathRemainder > 0) return homePathRemainder;
+    return isWrapPending ? shiftPathDifference : 0;
+}
+
+void Coin::ExtendLeg(int cells) {
+    const bool mayTurnIn = MayTurnIn();
+    // A leg walks cells whose numbers follow each other; the turn into the home column ends one too.
+    auto legEndsAt = [&](int cell) {
+        const int next = NextCell(cell, mayTurnIn);
+        return next != cell + 1 || next == HomeStartIndex;
+    };
+    while (cells > 0 && !legEndsAt(CurrentTilePosition)) {
+        ++CurrentTilePosition;
+        --cells;
+    }
+    if (cells == 0) return;
+    if (NextCell(CurrentTilePosition, mayTurnIn) == HomeStartIndex) {
+        homePathRemainder = cells;
+        isOnFinalPath = true;
+    } else {
+        shiftPathDifference = cells;
         isWrapPending = true;
     }
+}
+
+bool Coin::PlanWalk(int steps) {
+    const int pending = CellsPending();
+    const std::optional<int> plannedEnd = LandingFrom(CurrentTilePosition, pending);
+    if (!plannedEnd || !LandingFrom(*plannedEnd, steps)) return false;
+    if (homePathRemainder > 0) homePathRemainder += steps;
+    else if (isWrapPending) shiftPathDifference += steps;
+    else ExtendLeg(steps);
     CanMove = true;
     return true;
 }
@@ -97,19 +112,15 @@ void Coin::EndLeg() {
     TempCurrentTile = CurrentTilePosition;
     FindCurrentTile();
     ViewController::Find().CheckPawnsAtSamePos(gameObject());
-    if (homePathRemainder > 0) {
-        platform::logDebug("I am here");
-        TempCurrentTile = HomeStartIndex - 1;
-        CurrentTilePosition = HomeStartIndex - 1 + homePathRemainder;
+    if (const int left = CellsPending(); left > 0) {
+        // The leg ended at the home turn or at the end of the track: the next leg starts past it.
+        if (homePathRemainder > 0) platform::logDebug("I am here");
+        const int next = NextCell(CurrentTilePosition, MayTurnIn());
         homePathRemainder = 0;
-        AdvanceToNextTile();
-        CanMove = true;
-        return;
-    }
-    if (isWrapPending) {
         isWrapPending = false;
-        TempCurrentTile = 0;
-        CurrentTilePosition = shiftPathDifference;
+        TempCurrentTile = next - 1;
+        CurrentTilePosition = next;
+        ExtendLeg(left - 1);
         AdvanceToNextTile();
         CanMove = true;
         return;
@@ -121,6 +132,7 @@ void Coin::EndLeg() {
 
 void Coin::EmitStop() const {
     MatchEvents::emit([&] {
-        return MatchEvent{{"e", "stop"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"cell", CurrentTilePosition}};
+        return MatchEvent{
+            {"e", "stop"}, {"colour", colourName(PawnColor)}, {"pawn", PawnIndex()}, {"cell", CurrentTilePosition}};
     });
 }

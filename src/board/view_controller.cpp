@@ -19,14 +19,16 @@ bool ViewController::IsSafe(int cell) const {
 }
 
 void ViewController::Start() {
-    // Every match is played with four pawns per colour, whatever the setup screens chose.
-    AppController::NumOfCoins = 4;
+    // The match plays the pawn count chosen on the seat screen; four when none was chosen.
+    if (AppController::NumOfCoins < 1 || AppController::NumOfCoins > 4) AppController::NumOfCoins = 4;
     for (PawnType colour : kPlayOrder) {
         const PlayerState seat = AppController::SeatOf(colour);
-        for (platform::SceneObject* pawn : CoinsOf(colour)) {
+        const Pawns& pawns = CoinsOf(colour);
+        for (std::size_t i = 0; i < pawns.size(); ++i) {
             if (seat == PlayerState::Cpu)
-                if (auto* target = pawn->get<platform::TapTarget>()) target->setEnabled(false);
-            if (seat != PlayerState::None) pawn->SetActive(true);
+                if (auto* target = pawns[i]->get<platform::TapTarget>()) target->setEnabled(false);
+            // Pawns beyond the count stay hidden in the yard for the whole match.
+            if (seat != PlayerState::None && static_cast<int>(i) < AppController::NumOfCoins) pawns[i]->SetActive(true);
         }
     }
     if (!AppController::ShowSafeCell)

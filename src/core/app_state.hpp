@@ -41,7 +41,7 @@ struct AppState {
     bool ShowSafeCell = true;
     bool TurnOnKilling = true;
     bool TurnOnReachingHome = true;
-    bool MustKillAnOpponent = true;
+    bool MustKillAnOpponent = false;
 
     // Dialogs and input blocking
     bool _isDialogue = false;

@@ -13,6 +13,8 @@
 
 /// On the object "GameManager" of every scene: loads scenes, and in the board scene runs the match:
 /// the turn cycle, the roll dispatch, the after-move check and the computer player.
+class Coin;
+
 class GameManager : public platform::Component {
 public:
     using Pawns = std::array<platform::SceneObject*, 4>;
@@ -34,6 +36,8 @@ public:
     int greenHumanTurns = 0;
     int redHumanTurns = 0;
     std::vector<int> blockedIndexes;
+    /// Per colour (by `PawnType`): it has captured an opponent in this match.
+    std::array<bool, 4> hasKilledOpponent{};
     std::shared_ptr<platform::LoadOperation> loadOperation;
 
     /// The match controller of the loaded scene, looked up by name.
@@ -46,7 +50,10 @@ public:
 
     // Roll dispatch
     void TurnFlowDiceRolled();
-    bool FindBlockage(int cell, int wrapPoint, int cells) const;
+    /// Whether a blockade on a track cell of its path stops the pawn's move of `cells` cells.
+    bool FindBlockage(const Coin& pawn, int cells) const;
+
+    bool& HasKilled(PawnType colour) { return hasKilledOpponent.at(static_cast<std::size_t>(colour)); }
 
     // After a move
     void AfterMovementTurnCheck(platform::SceneObject& pawn);

@@ -45,7 +45,9 @@ void grantBonus(int bonus, bool logDie) {
     }
     if (!slot) return;
     *slot = bonus;
-    MatchEvents::emit([&] { return MatchEvent{{"e", "bonus"}, {"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}}; });
+    MatchEvents::emit([&] {
+        return MatchEvent{{"e", "bonus"}, {"colour", colourName(Coin::CurrentTurn)}, {"value", bonus}};
+    });
 }
 
 } // namespace
@@ -56,20 +58,29 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
     registry.BlockCheck(turn, pawn);
     for (PawnType colour : capturedColours(turn)) registry.CaptureValues(colour, pawn);
 
-    const int die1 = AppController::DiceRandomNumber;
-    const int die2 = AppController::DiceRandomNUmber2;
     if (AppController::isCoinKilled) {
         platform::logDebug("HasKilledCoin");
         AppController::isCoinKilled = false;
-        grantBonus(kCaptureBonus, true);
-        Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
+        HasKilled(turn) = true;
+        if (AppController::TurnOnKilling) {
+            grantBonus(kCaptureBonus, true);
+            Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
+            return;
+        }
     } else if (AppController::isReachedHome) {
         AppController::isReachedHome = false;
-        grantBonus(kHomeBonus, false);
+        if (AppController::TurnOnReachingHome) {
+            grantBonus(kHomeBonus, false);
+            Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
+            return;
+        }
+    }
+    // No bonus: the other die, another roll after doubles, or the next colour.
+    const int die1 = AppController::DiceRandomNumber;
+    const int die2 = AppController::DiceRandomNUmber2;
+    if ((die1 == 0 && die2 >= 1) || (die2 == 0 && die1 >= 1)) {
         Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
-    } else if ((die1 == 0 && die2 >= 1) || (die2 == 0 && die1 >= 1)) {
-        Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
-    } else if (!AppController::sameDiceNumbers) {
+    } else if (!AppController::sameDiceNumbers || !AppController::SixGivesAnotherTurn) {
         Invoke("TurnUpdate", computer_speed::delay(kNextStepDelay));
     } else {
         // Doubles: the same colour rolls again at once.

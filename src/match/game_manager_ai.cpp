@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,10 @@ namespace {
 
 int& dieValue(int die) { return die == 1 ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2; }
 
-/// The cell a pawn would land on with `cells`, wrapped once at the end of the track. The home column
-/// is not considered: the same sum is used for a pawn that would turn in, or already has.
-int landingCell(const Coin& pawn, int cells) {
-    int cell = pawn.CurrentTilePosition + cells;
-    if (cell > pawn.pawnMovementShiftMovement) cell -= pawn.pawnMovementShiftMovement;
-    return cell;
+/// Whether the pawn's move by `die` lands on a cell for which `test` holds.
+template <class Test> bool landsWhere(const Coin& pawn, int die, Test test) {
+    const std::optional<int> cell = pawn.LandingCell(dieValue(die));
+    return cell && test(*cell);
 }
 
 bool opponentOn(ViewController& registry, PawnType own, int cell) {
@@ -38,7 +37,11 @@ void playDie(Coin& pawn, int die, std::string_view lineBeforeWalk = {}) {
     if (!lineBeforeWalk.empty()) platform::logDebug(lineBeforeWalk);
     slot = 0;
     MatchEvents::emit([&] {
-        return MatchEvent{{"e", "choose"}, {"colour", colourName(pawn.PawnColor)}, {"pawn", pawn.PawnIndex()}, {"die", die}, {"value", value}};
+        return MatchEvent{{"e", "choose"},
+                          {"colour", colourName(pawn.PawnColor)},
+                          {"pawn", pawn.PawnIndex()},
+                          {"die", die},
+                          {"value", value}};
     });
     pawn.Movement(value);
 }
@@ -59,8 +62,9 @@ void GameManager::CreateAi(Pawns& pawns) {
         Coin& pawn = *candidates[i];
         if (pawn.CurrentTilePosition < 1 || pawn.CurrentTilePosition >= pawn.FinalPosition) continue;
         const PawnType own = Coin::CurrentTurn;
-        const bool hit1 = pawn.TakeInput && opponentOn(registry, own, landingCell(pawn, AppController::DiceRandomNumber));
-        const bool hit2 = pawn.TakeInput2 && opponentOn(registry, own, landingCell(pawn, AppController::DiceRandomNUmber2));
+        auto capturesOn = [&](int cell) { return opponentOn(registry, own, cell); };
+        const bool hit1 = pawn.TakeInput && landsWhere(pawn, 1, capturesOn);
+        const bool hit2 = pawn.TakeInput2 && landsWhere(pawn, 2, capturesOn);
         if (!hit1 && !hit2) continue;
         playDie(pawn, hit1 ? 1 : 2);
         platform::logDebug("break Killed PLayer" + std::to_string(i));
@@ -68,16 +72,17 @@ void GameManager::CreateAi(Pawns& pawns) {
         return;
     }
 
-    // Second choice: a move that ends exactly on the goal, whatever the marks say.
+    // Second choice: an offered move that ends on the goal.
     for (std::size_t i = 0; i < count; ++i) {
         Coin& pawn = *candidates[i];
-        if (pawn.CurrentTilePosition + AppController::DiceRandomNumber == pawn.FinalPosition) {
+        auto isGoal = [&](int cell) { return cell == pawn.FinalPosition; };
+        if (pawn.TakeInput && landsWhere(pawn, 1, isGoal)) {
             playDie(pawn, 1);
             platform::logDebug("Coming Home");
             registry.AnimationAndInputOff();
             return;
         }
-        if (pawn.CurrentTilePosition + AppController::DiceRandomNUmber2 == pawn.FinalPosition) {
+        if (pawn.TakeInput2 && landsWhere(pawn, 2, isGoal)) {
             playDie(pawn, 2, "Coming Home2");
             registry.AnimationAndInputOff();
             return;

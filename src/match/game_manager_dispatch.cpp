@@ -12,17 +12,14 @@
 
 namespace {
 
-/// Whether a blockade on cell `blocked` stops a move of `cells` cells from `cell`, where the track
-/// wraps after `wrapPoint`. A move that wraps is stopped both by the cells it crosses before the wrap
-/// and by those after it.
-bool stops(int blocked, int cell, int wrapPoint, int cells) {
-    const int end = cell + cells;
-    if (end <= wrapPoint) return cell < blocked && blocked <= end;
-    return blocked <= end - wrapPoint || (cell < blocked && blocked <= wrapPoint);
-}
-
 bool inYard(const Coin& pawn) { return pawn.CurrentTilePosition < 1; }
-bool onItsWay(const Coin& pawn) { return pawn.CurrentTilePosition > 0 && pawn.CurrentTilePosition < pawn.FinalPosition; }
+
+/// Whether the pawn, on its way, can move `cells` cells: its path neither runs past its goal nor
+/// crosses a blockade.
+bool moveIsOpen(const GameManager& manager, const Coin& pawn, int cells) {
+    const bool onItsWay = pawn.CurrentTilePosition >= 1 && pawn.CurrentTilePosition < pawn.FinalPosition;
+    return cells >= 1 && onItsWay && pawn.LandingCell(cells) && !manager.FindBlockage(pawn, cells);
+}
 
 MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vector<int>& tableBefore,
                          const GameManager::Pawns& pawns) {
@@ -52,10 +49,9 @@ MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vec
 
 } // namespace
 
-bool GameManager::FindBlockage(int cell, int wrapPoint, int cells) const {
-    // Every slot takes part, free ones (0) included.
-    return std::any_of(blockedIndexes.begin(), blockedIndexes.end(),
-                       [&](int blocked) { return stops(blocked, cell, wrapPoint, cells); });
+bool GameManager::FindBlockage(const Coin& pawn, int cells) const {
+    // Only track cells are looked at: home columns and goals never stop a move.
+    return pawn.LandingCell(cells) && !pawn.LandingFrom(pawn.CurrentTilePosition, cells, &blockedIndexes);
 }
 
 void GameManager::TurnFlowDiceRolled() {
@@ -78,19 +74,20 @@ void GameManager::TurnFlowDiceRolled() {
             Coin& pawn = coin(i);
             pawn.TakeInput = pawn.TakeInput2 = false;
             if (!pawn.isPathBlocker) continue;
-            const int cell = pawn.CurrentTilePosition;
-            const int wrapPoint = pawn.pawnMovementShiftMovement;
-            if (!FindBlockage(cell, wrapPoint, die1)) {
+            // A move that runs past the goal, or a pawn off its way, breaks nothing.
+            if (moveIsOpen(*this, pawn, die1)) {
+                // Only its own blockade's slot is freed: one a stale mark points to may hold another cell.
                 int& slot = blockedIndexes.at(static_cast<std::size_t>(pawn.blockedPathIndex));
-                if (slot > 0)
+                if (slot > 0 && slot == pawn.CurrentTilePosition) {
                     MatchEvents::emit([&] {
-                        return MatchEvent{{"e", "unblock"}, {"colour", colourName(turn)}, {"slot", pawn.blockedPathIndex}};
+                        return MatchEvent{
+                            {"e", "unblock"}, {"colour", colourName(turn)}, {"slot", pawn.blockedPathIndex}};
                     });
-                slot = 0;
+                    slot = 0;
+                }
                 blockadeBroken = true;
             }
-            // Only a move the pawn can make is offered: on its way, and not past its goal.
-            if (!FindBlockage(cell, wrapPoint, die2) && onItsWay(pawn) && cell + die2 <= pawn.FinalPosition) {
+            if (moveIsOpen(*this, pawn, die2)) {
                 pawn.TakeInput2 = true;
                 blockadeBroken = true;
             }
@@ -101,7 +98,8 @@ void GameManager::TurnFlowDiceRolled() {
     auto offerEntry = [&](bool withDie1) {
         for (std::size_t i = 0; i < count; ++i) {
             Coin& pawn = coin(i);
-            if (!inYard(pawn) || std::find(blockedIndexes.begin(), blockedIndexes.end(), pawn.StartPosition) != blockedIndexes.end())
+            if (!inYard(pawn) ||
+                std::find(blockedIndexes.begin(), blockedIndexes.end(), pawn.StartPosition) != blockedIndexes.end())
                 continue;
             (withDie1 ? pawn.TakeInput : pawn.TakeInput2) = true;
             entering = true;
@@ -110,22 +108,13 @@ void GameManager::TurnFlowDiceRolled() {
     if (die1 == 5 || (die2 == 5 && !blockadeBroken)) offerEntry(die1 == 5);
     if (die1 + die2 == 5 && !blockadeBroken && !entering && AppController::SixAlsoBringsCoinOut) offerEntry(true);
 
-    // Ordinary moves: each die on its own, never past the goal, never onto or past a blockade unless
-    // the move ends exactly on the goal.
+    // Ordinary moves: each die on its own, never past the goal, never onto or past a blockade on the track.
     if (!blockadeBroken && !entering) {
         for (std::size_t i = 0; i < count; ++i) {
             Coin& pawn = coin(i);
-            if (!onItsWay(pawn)) continue;
-            const int cell = pawn.CurrentTilePosition;
-            auto offered = [&](int die) {
-                const bool blocked = std::any_of(blockedIndexes.begin(), blockedIndexes.end(), [&](int b) {
-                    return b >= 1 && stops(b, cell, pawn.pawnMovementShiftMovement, die);
-                });
-                const bool stopped = blocked && cell + die < pawn.FinalPosition;
-                return die >= 1 && cell + die <= pawn.FinalPosition && !stopped;
-            };
-            pawn.TakeInput = offered(die1);
-            pawn.TakeInput2 = offered(die2);
+            if (inYard(pawn) || pawn.CurrentTilePosition >= pawn.FinalPosition) continue;
+            pawn.TakeInput = moveIsOpen(*this, pawn, die1);
+            pawn.TakeInput2 = moveIsOpen(*this, pawn, die2);
         }
     }
 

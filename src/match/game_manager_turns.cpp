@@ -50,7 +50,10 @@ void GameManager::Start() {
         StartCoroutine(saved_match::resumeOnBoard(*this));
         return;
     }
-    AppController::MustKillAnOpponent = false;
+    // Nothing of an earlier match carries over: no extra roll, no finished colour.
+    AppController::sameDiceNumbers = false;
+    AppController::playersLeft = 0;
+    for (PawnType colour : kPlayOrder) AppController::clearedFlag(colour) = false;
     GameManagerStartGame();
 }
 

@@ -70,6 +70,8 @@ Json snapshot(Rest rest, int chooserPawn) {
         for (platform::SceneObject* pawn : registry.CoinsOf(colour)) row.push_back(pawnState(*pawn->get<Coin>()));
         pawns.push_back(std::move(row));
     }
+    Json killed = Json::array();
+    for (PawnType colour : kPlayOrder) killed.push_back(manager.HasKilled(colour));
     Json ruleFlags = Json::array();
     for (bool* rule : AppController::houseRules()) ruleFlags.push_back(*rule);
     const DiceAnimController& dice = *manager.DiceOf(Coin::CurrentTurn)->get<DiceAnimController>();
@@ -94,6 +96,7 @@ Json snapshot(Rest rest, int chooserPawn) {
             {"blocked", manager.blockedIndexes},
             {"humanTurns",
              {manager.redHumanTurns, manager.blueHumanTurns, manager.yellowHumanTurns, manager.greenHumanTurns}},
+            {"killed", killed},
             {"random", {random[0], random[1], random[2], random[3]}}};
 }
 
@@ -135,7 +138,7 @@ bool valid(const Json& s) {
     if (!s.is_object()) return false;
     for (const char* key :
          {"seats", "icons", "rules", "look2", "coins", "players", "left",  "cleared", "turn",       "dice",
-          "faces", "shown", "same",  "ready", "rest",  "chooser", "pawns", "blocked", "humanTurns", "random"})
+          "faces", "shown", "same",  "ready", "rest",  "chooser", "pawns", "blocked", "humanTurns", "killed", "random"})
         if (!s.contains(key)) return false;
     const auto isIcon = [](const Json& j) {
         if (!j.is_string()) return false;
@@ -150,7 +153,7 @@ bool valid(const Json& s) {
         all(s["dice"], 2, [](const Json& j) { return isInt(j, 0, kMaxDie); }) &&
         all(s["faces"], 2, [](const Json& j) { return isInt(j, 0, 5); }) && isBool(s["shown"]) && isBool(s["same"]) &&
         isBool(s["ready"]) && s["rest"].is_string() && isInt(s["chooser"], -1, 3) && isArrayOf(s["pawns"], 4) &&
-        all(s["humanTurns"], 4, [](const Json& j) { return isInt(j, 0, 9); }) &&
+        all(s["humanTurns"], 4, [](const Json& j) { return isInt(j, 0, 9); }) && all(s["killed"], 4, isBool) &&
         all(s["random"], 4, [](const Json& j) { return j.is_number_unsigned(); }) &&
         all(s["blocked"], board::kBlockadeSlots, [](const Json& j) { return isInt(j, 0, board::kLastCell); });
     if (!shapes) return false;
@@ -288,6 +291,7 @@ void applyBoard(GameManager& manager, const Json& s) {
     manager.blueHumanTurns = s["humanTurns"][1].get<int>();
     manager.yellowHumanTurns = s["humanTurns"][2].get<int>();
     manager.greenHumanTurns = s["humanTurns"][3].get<int>();
+    for (std::size_t i = 0; i < 4; ++i) manager.HasKilled(kPlayOrder[i]) = s["killed"][i].get<bool>();
     platform::random().setState({s["random"][0].get<std::uint64_t>(), s["random"][1].get<std::uint64_t>(),
                                  s["random"][2].get<std::uint64_t>(), s["random"][3].get<std::uint64_t>()});
 

@@ -18,11 +18,11 @@ namespace {
 namespace text {
 constexpr std::string_view kTitle = "House rules";
 constexpr std::string_view kSixBringsCoinOut = "Sum of 5 brings a pawn out";
-constexpr std::string_view kSixGivesTurn = "A six gives another turn";
-constexpr std::string_view kKillOpponent = "Must capture an opponent";
-constexpr std::string_view kKillingTurn = "Extra turn for a capture";
+constexpr std::string_view kSixGivesTurn = "Doubles roll again";
+constexpr std::string_view kKillOpponent = "Capture before going home";
+constexpr std::string_view kKillingTurn = "Move 20 after a capture";
 constexpr std::string_view kSafeCells = "Show the safe cells";
-constexpr std::string_view kTurnOnHome = "Extra turn for reaching home";
+constexpr std::string_view kTurnOnHome = "Move 10 after reaching home";
 constexpr std::string_view kComputerSpeed = "Computer speed";
 /// As wide as the longest choice, "Instant".
 constexpr std::string_view kWidestChoice = "Instant";
@@ -96,7 +96,8 @@ void buildRules() {
     addRule<SafeCells>("SafeCells", -2.8f, text::kSafeCells);
     addRule<TurnOnHome>("TurnOnHome", -6.4f, text::kTurnOnHome);
     addComputerSpeed(-10.0f);
-    ui::button("BtnHowToPlay", nullptr, {0, -13.3f}, {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
+    ui::button("BtnHowToPlay", nullptr, {0, -13.3f},
+               {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
         .addComponent<SceneManager>()
         .level = HowToPlay;
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;

@@ -34,17 +34,19 @@ public:
     SixBringsCoinOut() : RuleSwitch(AppController::SixAlsoBringsCoinOut) {}
 };
 
+/// Doubles give the same colour another roll.
 class SixGivesTurn : public RuleSwitch {
 public:
     SixGivesTurn() : RuleSwitch(AppController::SixGivesAnotherTurn) {}
 };
 
-/// Cleared again whenever a match starts.
+/// A colour's pawns go round the track again instead of turning home until it has captured.
 class KillOpponent : public RuleSwitch {
 public:
     KillOpponent() : RuleSwitch(AppController::MustKillAnOpponent) {}
 };
 
+/// A capture earns a move of 20 cells.
 class KillingTurn : public RuleSwitch {
 public:
     KillingTurn() : RuleSwitch(AppController::TurnOnKilling, true) {}
@@ -56,6 +58,7 @@ public:
     SafeCells() : RuleSwitch(AppController::ShowSafeCell) {}
 };
 
+/// Reaching the goal earns a move of 10 cells.
 class TurnOnHome : public RuleSwitch {
 public:
     TurnOnHome() : RuleSwitch(AppController::TurnOnReachingHome) {}

@@ -60,6 +60,13 @@ TEST_F(CommandLineTest, BadArgumentsGetAClearMessageAndExitCodeTwo) {
         {"--screenshot", "1", (dir / "shot.png").string(), "--window", "-5x720"},
         {"--headless", "--events", (dir / "missing" / "ev.jsonl").string()},
         {"--no-such-option"},
+        {"--headless", "--rules", "sum-of-six=off"},
+        {"--headless", "--rules", "safe-cells=no"},
+        {"--headless", "--rules", "safe-cells"},
+        {"--headless", "--rules", "safe-cells=on,"},
+        {"--headless", "--pawns", "0"},
+        {"--headless", "--pawns", "5"},
+        {"--rules", "safe-cells=off"},
     };
     for (const auto& args : cases) {
         EXPECT_EQ(run(args), 2) << args.back();

@@ -30,9 +30,9 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
     }
-    HeadlessMatchSummary play(const char* seats, int matches, std::uint64_t seed, const std::string& events) {
+    HeadlessMatchSummary play(const char* seats, int matches, std::uint64_t seed, const std::string& events,
+                              HeadlessMatchOptions options = {}) {
         std::string error;
-        HeadlessMatchOptions options;
         options.seats = *parseSeatList(seats, error);
         options.matches = matches;
         options.seed = seed;
@@ -51,7 +51,7 @@ TEST_F(HeadlessMatch, EveryEventCarriesExactlyItsKeysAndEveryMatchEnds) {
     EXPECT_TRUE(summary.stalled.empty());
 
     const std::map<std::string, std::vector<std::string>> keys = {
-        {"match", {"e", "match", "seed", "seats", "W", "colours", "safe", "slots"}},
+        {"match", {"e", "match", "seed", "seats", "W", "colours", "safe", "slots", "pawns", "rules"}},
         {"turn", {"e", "colour"}},
         {"roll", {"e", "colour", "d1", "d2"}},
         {"dispatch", {"e", "colour", "d1", "d2", "cells", "blocked", "blockers", "marks"}},
@@ -109,15 +109,89 @@ TEST_F(HeadlessMatch, TheSameSeedAndSeatsGiveTheSameEventsByteForByte) {
     EXPECT_NE(first, readFile(dir / "other.jsonl"));
 }
 
+std::vector<nlohmann::ordered_json> readEvents(const std::filesystem::path& path) {
+    std::vector<nlohmann::ordered_json> events;
+    std::istringstream lines(readFile(path));
+    std::string line;
+    while (std::getline(lines, line)) events.push_back(nlohmann::ordered_json::parse(line));
+    return events;
+}
+
+TEST_F(HeadlessMatch, HouseRulesAndThePawnCountHoldInEveryMatch) {
+    std::string error;
+    HeadlessMatchOptions options;
+    options.rules = *parseRuleList(
+        "sum-of-five=off,doubles-again=off,capture-before-home=on,capture-bonus=off,safe-cells=off,home-bonus=off",
+        error);
+    options.pawns = 1;
+    const HeadlessMatchSummary summary = play("cpu,user,none,cpu", 3, 21, "rules.jsonl", options);
+    EXPECT_EQ(summary.finished, 3);
+
+    const nlohmann::ordered_json rules = {{"SixAlsoBringsCoinOut", false}, {"SixGivesAnotherTurn", false},
+                                          {"MustKillAnOpponent", true},    {"TurnOnKilling", false},
+                                          {"ShowSafeCell", false},         {"TurnOnReachingHome", false}};
+    std::string turn;
+    nlohmann::ordered_json lastDispatch;
+    std::set<std::string> captured; // colours that have captured in this match
+    nlohmann::ordered_json colours, lastStop;
+    int finishes = 0;
+    for (const auto& event : readEvents(dir / "rules.jsonl")) {
+        const std::string kind = event.at("e");
+        if (kind == "match") {
+            EXPECT_EQ(event["pawns"], 1);
+            EXPECT_EQ(event["rules"], rules);
+            captured.clear();
+            colours = event["colours"];
+        }
+        EXPECT_NE(kind, "again") << "doubles give no extra roll";
+        EXPECT_NE(kind, "bonus") << "neither a capture nor a homecoming earns a move";
+        if (kind == "turn") turn = event["colour"];
+        if (kind == "dispatch") lastDispatch = event;
+        if (kind == "capture") captured.insert(turn);
+        if (kind == "choose" || kind == "enter") {
+            EXPECT_EQ(event["pawn"], 0) << "only the first pawn plays";
+        }
+        if (kind == "enter") {
+            EXPECT_TRUE(lastDispatch["d1"] == 5 || lastDispatch["d2"] == 5) << "a sum of five brings none out";
+        }
+        if (kind == "stop" && event["cell"].get<int>() > 68) {
+            EXPECT_TRUE(captured.count(event["colour"])) << "went home before capturing: " << event.dump();
+        }
+        if (kind == "stop") lastStop = event;
+        if (kind == "finish") {
+            ++finishes;
+            EXPECT_EQ(lastStop["colour"], event["colour"]);
+            EXPECT_EQ(lastStop["cell"], colours[event["colour"].get<std::string>()]["F"]) << "its one pawn came home";
+        }
+    }
+    EXPECT_GE(finishes, 3);
+}
+
+TEST(RuleList, NamesEachRuleOnOrOffAndKeepsTheRest) {
+    std::string error;
+    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,sum-of-five=on,home-bonus=off", error);
+    ASSERT_TRUE(rules) << error;
+    EXPECT_TRUE(rules->MustKillAnOpponent);
+    EXPECT_TRUE(rules->SixAlsoBringsCoinOut) << "the last word on a rule holds";
+    EXPECT_FALSE(rules->TurnOnReachingHome);
+    EXPECT_TRUE(rules->SixGivesAnotherTurn && rules->TurnOnKilling && rules->ShowSafeCell);
+    for (const char* bad :
+         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on"}) {
+        EXPECT_FALSE(parseRuleList(bad, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
 TEST(SeatList, AcceptsFourKnownSeatsWithTwoOccupied) {
     struct Case {
         const char* text;
         bool ok;
     };
     const Case cases[] = {
-        {"cpu,cpu,cpu,cpu", true}, {"user,none,none,cpu", true}, {"user,none,none,none", false},
-        {"cpu,cpu,cpu", false},    {"cpu,cpu,cpu,cpu,cpu", false}, {"cpu,CPU,cpu,cpu", false},
-        {"cpu,,cpu,cpu", false},   {"", false},
+        {"cpu,cpu,cpu,cpu", true},      {"user,none,none,cpu", true},
+        {"user,none,none,none", false}, {"cpu,cpu,cpu", false},
+        {"cpu,cpu,cpu,cpu,cpu", false}, {"cpu,CPU,cpu,cpu", false},
+        {"cpu,,cpu,cpu", false},        {"", false},
     };
     for (const Case& c : cases) {
         std::string error;

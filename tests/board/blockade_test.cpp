@@ -80,15 +80,65 @@ TEST_F(Blockade, EnteringOntoAnOwnPawnBlocksTheStartCellForFurtherEntries) {
     EXPECT_TRUE(pawn(R, 0).TakeInput) << "the five goes to the pawns on their way instead";
 }
 
-TEST_F(Blockade, PawnsReachingTheGoalPairWithEveryPawnAlreadyThere) {
+TEST_F(Blockade, PawnsArrivingOnABlockadeJoinItsOneSlot) {
+    // On the goal as on the track: one slot per cell, however many pawns arrive.
+    for (const int cell : {76, 30}) {
+        SCOPED_TRACE(cell);
+        start({U, C, N, N});
+        blockade(R, 0, 1, cell);
+        for (int i = 2; i < 4; ++i) {
+            place(R, i, cell);
+            ViewController::Find().RedBlockCheck(pawn(R, i).gameObject());
+        }
+        EXPECT_EQ(std::count(table().begin(), table().end(), cell), 1);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(pawn(R, i).isPathBlocker) << i;
+            EXPECT_EQ(pawn(R, i).blockedPathIndex, 0) << i;
+        }
+        EXPECT_EQ(eventCount("blockade"), 1);
+        EXPECT_EQ(std::count(platform::debugLines().begin(), platform::debugLines().end(), " Red Path Blocked"), 3)
+            << "each pawn that becomes a blockade pawn is logged";
+        platform::clearDebugLog();
+        events.clear();
+    }
+}
+
+TEST_F(Blockade, ThePawnsOfABlockadeLeavingOneByOneFreeItsCellWithTheLastPair) {
     start({U, C, N, N});
-    blockade(R, 0, 1, 76);
-    place(R, 2, 76);
+    blockade(R, 0, 1, 10);
+    place(R, 2, 10);
     ViewController::Find().RedBlockCheck(pawn(R, 2).gameObject());
-    place(R, 3, 76);
-    ViewController::Find().RedBlockCheck(pawn(R, 3).gameObject());
-    EXPECT_EQ(std::count(table().begin(), table().end(), 76), 1 + 2 + 3);
-    EXPECT_EQ(pawn(R, 3).blockedPathIndex, 5) << "the last pair names the mover's last slot";
+    auto leave = [&](int index, int to) {
+        platform::engine().SendMessage(pawn(R, index).gameObject(), "RemoveBlocker");
+        place(R, index, to);
+    };
+    leave(0, 20);
+    EXPECT_EQ(table()[0], 10) << "two pawns stay: the blockade stays";
+    EXPECT_TRUE(pawn(R, 1).isPathBlocker);
+    EXPECT_TRUE(pawn(R, 2).isPathBlocker);
+    EXPECT_FALSE(pawn(R, 0).isPathBlocker);
+    for (int i = 1; i < 3; ++i) EXPECT_NE(pawn(R, i).otherPathBlocker, &pawn(R, 0).gameObject()) << i;
+    leave(1, 25);
+    EXPECT_EQ(std::count(table().begin(), table().end(), 10), 0);
+    EXPECT_FALSE(pawn(R, 2).isPathBlocker) << "the pawn left alone is no blockade";
+    place(R, 3, 8);
+    roll(4, 1);
+    EXPECT_TRUE(pawn(R, 3).TakeInput) << "a pawn may now pass the cell";
+}
+
+TEST_F(Blockade, ASlotTakenAgainAfterTheDoublesFreedItIsNotErasedByTheOldPartner) {
+    start({U, C, N, N});
+    blockade(R, 0, 1, 10);
+    roll(3, 3);
+    ASSERT_EQ(table()[0], 0) << "the doubles freed the slot";
+    ASSERT_TRUE(pawn(R, 0).TakeInput2);
+    blockade(R, 2, 3, 30); // takes the lowest free slot: the same one
+    ASSERT_EQ(table()[0], 30);
+    choose(R, 0, 2);
+    EXPECT_EQ(table()[0], 30);
+    EXPECT_TRUE(pawn(R, 2).isPathBlocker);
+    EXPECT_TRUE(pawn(R, 3).isPathBlocker);
+    EXPECT_FALSE(pawn(R, 1).isPathBlocker) << "the partner left behind is cleared";
 }
 
 TEST_F(Blockade, ChoosingAPawnOfABlockadeDissolvesItBeforeTheWalk) {
@@ -117,16 +167,27 @@ TEST_F(Blockade, RemovingFromAPawnOutsideABlockadeDoesNothing) {
     EXPECT_EQ(table()[0], 10);
 }
 
-TEST_F(Blockade, ACapturedBlockadePawnStaysRecordedUntilItsPartnerMoves) {
+TEST_F(Blockade, ACapturedBlockadePawnKeepsItsOldMarkUntilItEntersAndClearsOnlyItsOwn) {
     start({U, C, N, N});
     blockade(R, 0, 1, 10);
     place(R, 0, -1); // as a capture leaves it
     roll(4, 2);
     EXPECT_EQ(table()[0], 10);
-    EXPECT_TRUE(pawn(R, 0).isPathBlocker);
     choose(R, 1, 1);
+    EXPECT_EQ(table()[0], 0) << "the pawn leaving the cell frees it";
+    EXPECT_TRUE(pawn(R, 0).isPathBlocker) << "the pawn in the yard is not on the cell";
+    waitFor("dispatch");
+    choose(R, 1, 2);
+    blockade(R, 2, 3, 20);
+    waitFor("turn"); // Blue
+    waitFor("turn"); // Red again
+    roll(5, 1);
+    h.tap(pawnName(R, 0));
+    EXPECT_EQ(pawn(R, 0).CurrentTilePosition, 5);
     EXPECT_FALSE(pawn(R, 0).isPathBlocker);
-    EXPECT_EQ(table()[0], 0);
+    EXPECT_EQ(table()[0], 20) << "its old slot, taken again, stays with the blockade that holds it";
+    EXPECT_TRUE(pawn(R, 2).isPathBlocker);
+    EXPECT_TRUE(pawn(R, 3).isPathBlocker);
 }
 
 } // namespace

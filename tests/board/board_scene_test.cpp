@@ -63,10 +63,10 @@ TEST_F(BoardScene, PawnsWaitOnTheirYardSpotsWithTheirColoursTrack) {
     }
 }
 
-TEST_F(BoardScene, SeatsDecideWhichPawnsAreShownAndWhichCanBeTapped) {
-    AppController::NumOfCoins = 2; // whatever the setup chose
+TEST_F(BoardScene, SeatsAndThePawnCountDecideWhichPawnsAreShownAndWhichCanBeTapped) {
+    AppController::NumOfCoins = 2; // as the seat screen chose
     start({U, C, N, U});
-    EXPECT_EQ(AppController::NumOfCoins, 4);
+    EXPECT_EQ(AppController::NumOfCoins, 2);
     const struct {
         PawnType colour;
         bool shown, tappable;
@@ -79,7 +79,7 @@ TEST_F(BoardScene, SeatsDecideWhichPawnsAreShownAndWhichCanBeTapped) {
     for (const auto& e : expected)
         for (int i = 0; i < 4; ++i) {
             const platform::SceneObject& p = pawn(e.colour, i).gameObject();
-            EXPECT_EQ(p.activeSelf(), e.shown) << colourName(e.colour) << i;
+            EXPECT_EQ(p.activeSelf(), e.shown && i < 2) << colourName(e.colour) << i;
             EXPECT_EQ(p.get<platform::TapTarget>()->enabled(), e.tappable) << colourName(e.colour) << i;
         }
 }

@@ -1,7 +1,10 @@
 #include <string>
 
+#include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "platform/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
 #include "support/board_fixture.hpp"
 
@@ -65,23 +68,25 @@ TEST_F(BoardTest, ABoardPawnMarkedOnlyForDie1OpensAChooserWhoseDie2ControlOnlyHi
 
     platform::SceneObject& die2 = h.object("Die2Button");
     ASSERT_FALSE(die2.get<platform::Button>()->interactable);
-    h.tap("Die2Button");
-    EXPECT_TRUE(chooserShown(pawn(R, 0))) << "a control that is not interactable takes no press";
-
-    die2.get<platform::Button>()->onClick(); // what the control is bound to
+    // A finger near the control's corner.
+    const platform::Vec3 corner = die2.position();
+    h.tapWorld({corner.x + 0.4f, corner.y - 0.4f});
     EXPECT_FALSE(chooserShown(pawn(R, 0)));
     EXPECT_TRUE(pawn(R, 0).TakeInput) << "the pawn stays marked and can be tapped again";
+    EXPECT_EQ(AppController::DiceRandomNumber, 4);
     EXPECT_EQ(AppController::DiceRandomNUmber2, 6);
     EXPECT_FALSE(pawn(R, 0).CanMove);
+    EXPECT_EQ(eventCount("choose"), 0);
+
+    choose(R, 0, 1);
+    EXPECT_TRUE(pawn(R, 0).CanMove) << "the offered die still plays";
 }
 
 TEST_F(BoardTest, TheChooserOffersOnlyTheDiceThePawnMayUseAndShowsBothValues) {
-    // From 70 the 4 wraps in the blockade arithmetic and meets Blue's blockade on 3; the 6 ends
-    // exactly on the goal and is never stopped.
+    // From 72 the 6 would run past the goal; the 4 ends on it.
     start({U, C, N, N});
-    place(R, 0, 70);
-    blockade(B, 0, 1, 3);
-    roll(4, 6);
+    place(R, 0, 72);
+    roll(6, 4);
     ASSERT_FALSE(pawn(R, 0).TakeInput);
     ASSERT_TRUE(pawn(R, 0).TakeInput2);
     h.tap(pawnName(R, 0));
@@ -89,10 +94,10 @@ TEST_F(BoardTest, TheChooserOffersOnlyTheDiceThePawnMayUseAndShowsBothValues) {
     platform::SceneObject& die2 = h.object("Die2Button");
     EXPECT_FALSE(die1.get<platform::Button>()->interactable);
     EXPECT_FALSE(die1.child(0).get<platform::TextElement>()->enabled());
-    EXPECT_EQ(die1.child(0).get<platform::TextElement>()->text, "4");
+    EXPECT_EQ(die1.child(0).get<platform::TextElement>()->text, "6");
     EXPECT_TRUE(die2.get<platform::Button>()->interactable);
     EXPECT_TRUE(die2.child(0).get<platform::TextElement>()->enabled());
-    EXPECT_EQ(die2.child(0).get<platform::TextElement>()->text, "6");
+    EXPECT_EQ(die2.child(0).get<platform::TextElement>()->text, "4");
     EXPECT_FALSE(die1.get<platform::SpriteRenderer>()->enabled()) << "the controls' own backgrounds are off";
 }
 
@@ -106,6 +111,25 @@ TEST_F(BoardTest, TappingASecondMarkedPawnMovesTheChooserToIt) {
     h.tap(pawnName(R, 1));
     EXPECT_FALSE(chooserShown(pawn(R, 0)));
     EXPECT_TRUE(chooserShown(pawn(R, 1)));
+}
+
+TEST_F(BoardTest, ATapWherePawnsOverlapReachesTheMarkedPawnUnderneath) {
+    // Three of Blue's pawns share safe cell 12 with Red's; spreading moves two, so Blue's third lies
+    // exactly over Red's pawn.
+    start({U, U, N, N});
+    for (int i = 0; i < 3; ++i) place(B, i, 12);
+    place(R, 0, 12);
+    ViewController::Find().CheckPawnsAtSamePos(pawn(R, 0).gameObject());
+    const platform::Vec3 spot = pawn(R, 0).gameObject().position();
+    const platform::TapTarget* top = h.engine().TapTargetAt({spot.x, spot.y});
+    ASSERT_NE(top, pawn(R, 0).gameObject().get<platform::TapTarget>()) << "the fixture must bury the red pawn";
+    ASSERT_NE(top->gameObject().get<Coin>(), nullptr) << "under another pawn";
+    roll(2, 4);
+    ASSERT_TRUE(pawn(R, 0).TakeInput);
+    h.tapWorld({spot.x, spot.y});
+    EXPECT_TRUE(chooserShown(pawn(R, 0)));
+    choose(R, 0, 1);
+    EXPECT_TRUE(pawn(R, 0).CanMove);
 }
 
 TEST_F(BoardTest, AfterADieIsAppliedNoPawnIsMarkedBlinkingOrScaled) {
@@ -129,7 +153,7 @@ TEST_F(BoardTest, AfterADieIsAppliedNoPawnIsMarkedBlinkingOrScaled) {
 struct IgnoredTap {
     const char* name;
     int die1, die2;
-    int cell;         // of the tapped Red pawn 0
+    int cell; // of the tapped Red pawn 0
     bool dialog;
 };
 

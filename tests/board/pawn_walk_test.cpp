@@ -6,12 +6,15 @@
 #include "art/sound.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "match/game_manager.hpp"
 #include "platform/log.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {
 
-platform::Vec3 tileOf(int cell) { return platform::engine().Find("TileParent")->findChild(std::to_string(cell))->position(); }
+platform::Vec3 tileOf(int cell) {
+    return platform::engine().Find("TileParent")->findChild(std::to_string(cell))->position();
+}
 
 bool at(const Coin& pawn, int cell) { return pawn.gameObject().position() == tileOf(cell); }
 
@@ -59,8 +62,8 @@ TEST_F(PawnWalk, FromTheHomeTurnTheFirstLegIsEmptyAndTheWalkGoesUpTheHomeColumn)
     EXPECT_TRUE(pawn(R, 0).isOnFinalPath);
 }
 
-TEST_F(PawnWalk, CellsToSpareInTheHomeColumnStopOnTheGoal) {
-    // Blue captures on 15 and plays the 20 from there: 16, 17, then its whole column of 8 cells.
+TEST_F(PawnWalk, ABonusThatWouldRunPastTheGoalIsNotOfferedNorCutShort) {
+    // Blue captures on 15; from there 20 cells would run 10 cells past its goal.
     start({N, U, C, N});
     place(B, 0, 11);
     place(Y, 0, 15);
@@ -68,11 +71,78 @@ TEST_F(PawnWalk, CellsToSpareInTheHomeColumnStopOnTheGoal) {
     choose(B, 0, 1);
     waitFor("dispatch");
     ASSERT_EQ(AppController::DiceRandomNumber, 20);
-    choose(B, 0, 1);
-    EXPECT_EQ(walk(pawn(B, 0)), (std::vector<int>{16, 17, 77, 78, 79, 80, 81, 82, 83, 84}));
-    EXPECT_EQ(pawn(B, 0).CurrentTilePosition, 84);
-    EXPECT_TRUE(h.logged("Reached Home"));
+    EXPECT_FALSE(pawn(B, 0).TakeInput);
+    EXPECT_TRUE(pawn(B, 0).TakeInput2);
+    pawn(B, 0).Movement(20);
+    EXPECT_FALSE(pawn(B, 0).CanMove) << "the walk refuses it too";
+    choose(B, 0, 2);
+    EXPECT_EQ(walk(pawn(B, 0)), (std::vector<int>{16, 17, 77, 78, 79, 80}));
 }
+
+/// A move of `cells` cells by pawn 0 of `colour` from `cell`, with blockades recorded on the cells of
+/// `blocked`: the cells it walks, or none when it is not offered.
+struct PathCase {
+    const char* name;
+    PawnType colour;
+    int cell, cells;
+    std::vector<int> blocked;
+    std::vector<int> path;
+    bool mustKill = false; // the colour has to capture before it goes home, and has not
+};
+
+const PathCase kPaths[] = {
+    {"YellowOn30With20RunsPastTheGoal", Y, 30, 20, {}, {}},
+    {"RedOn60With20RunsPastTheGoal", R, 60, 20, {}, {}},
+    {"RedOn56With20EndsOnTheGoal", R, 56, 20, {}, {57, 58, 59, 60, 61, 62, 63, 64, 65, 66,
+                                                   67, 68, 69, 70, 71, 72, 73, 74, 75, 76}},
+    {"AGoalLandingPastATrackBlockadeIsStopped", R, 56, 20, {60}, {}},
+    {"BlueOn64With20WrapsAndEndsOn16", B, 64, 20, {}, {65, 66, 67, 68, 1,  2,  3,  4,  5,  6,
+                                                       7,  8,  9,  10, 11, 12, 13, 14, 15, 16}},
+    {"BlueOn62With20WrapsAndEndsOn14", B, 62, 20, {}, {63, 64, 65, 66, 67, 68, 1,  2,  3,  4,
+                                                       5,  6,  7,  8,  9,  10, 11, 12, 13, 14}},
+    {"RedTurnsInAtTheTrackEnd", R, 66, 4, {}, {67, 68, 69, 70}},
+    {"BlueTurnsIn", B, 15, 6, {}, {16, 17, 77, 78, 79, 80}},
+    {"YellowTurnsIn", Y, 33, 4, {}, {34, 85, 86, 87}},
+    {"GreenTurnsIn", G, 50, 3, {}, {51, 93, 94}},
+    {"GreenWraps", G, 66, 5, {}, {67, 68, 1, 2, 3}},
+    {"YellowWraps", Y, 67, 3, {}, {68, 1, 2}},
+    {"AWrapIsStoppedBeforeTheEnd", G, 66, 5, {67}, {}},
+    {"AWrapIsStoppedAfterIt", G, 66, 5, {2}, {}},
+    {"ATurnInIsStoppedOnTheLastTrackCell", B, 15, 6, {17}, {}},
+    {"ATurnInPassesABlockadeFurtherOnTheTrack", B, 15, 6, {20}, {16, 17, 77, 78, 79, 80}},
+    {"AHomeColumnPawnBesideATrackBlockadeMoves", Y, 86, 3, {5}, {87, 88, 89}},
+    {"InTheHomeColumnAnExactMoveEndsOnTheGoal", G, 97, 3, {}, {98, 99, 100}},
+    {"BeforeItsFirstCaptureRedGoesRoundAgain", R, 66, 4, {}, {67, 68, 1, 2}, true},
+    {"BeforeItsFirstCaptureBlueGoesOnPastItsTurn", B, 15, 4, {}, {16, 17, 18, 19}, true},
+};
+
+class PathOfAMove : public PawnWalk, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(PathOfAMove, IsOfferedOnlyWhenItFitsAndWalksEveryCellOfIt) {
+    const PathCase& c = GetParam();
+    AppController::MustKillAnOpponent = c.mustKill;
+    // The colour on turn is the first seated one.
+    Seats seats{N, N, N, N};
+    seats[static_cast<std::size_t>(std::find(kPlayOrder.begin(), kPlayOrder.end(), c.colour) - kPlayOrder.begin())] = U;
+    start(seats);
+    ASSERT_EQ(Coin::CurrentTurn, c.colour);
+    for (int i = 1; i < 4; ++i) place(c.colour, i, pawn(c.colour, 0).FinalPosition); // nothing else to move
+    place(c.colour, 0, c.cell);
+    for (std::size_t i = 0; i < c.blocked.size(); ++i) table()[i] = c.blocked[i];
+    AppController::DiceRandomNumber = c.cells; // as a bonus or a die waits
+    AppController::DiceRandomNUmber2 = 0;
+    GameManager::Find().TurnFlowDiceRolled();
+    ASSERT_EQ(pawn(c.colour, 0).TakeInput, !c.path.empty());
+    if (c.path.empty()) return;
+    choose(c.colour, 0, 1);
+    EXPECT_EQ(walk(pawn(c.colour, 0)), c.path);
+    EXPECT_EQ(last("stop")["cell"], c.path.back());
+    EXPECT_EQ(eventCount("stop"), 1) << "one walk, one stop";
+    EXPECT_TRUE(at(pawn(c.colour, 0), c.path.back()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PathOfAMove, ::testing::ValuesIn(kPaths),
+                         [](const ::testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 TEST_F(PawnWalk, InTheHomeColumnAMovePastTheGoalIsRefused) {
     start({U, C, N, N});

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
@@ -18,29 +20,58 @@ struct ChoiceCase {
     const char* name;
     std::vector<Spot> pawns;
     int die1, die2;
-    int pawn;             // the Red pawn moved
-    int die;              // the die it plays
-    const char* logLine;  // a line the choice writes, or null
-    int nth = 1;          // which of the turn's choices is checked
+    int pawn;              // the Red pawn moved
+    int die;               // the die it plays
+    const char* logLine;   // a line the choice writes, or null
+    int nth = 1;           // which of the turn's choices is checked
+    bool mustKill = false; // captures come before going home
 };
 
 const ChoiceCase kChoices[] = {
     {"CapturesBeforeAnyHomecoming", {{R, 0, 10}, {B, 0, 13}, {R, 1, 72}}, 4, 3, 0, 2, "break Killed PLayer0"},
     {"CaptureWithEitherDiePlaysDie1", {{R, 0, 10}, {B, 0, 14}, {B, 1, 13}}, 4, 3, 0, 1, "break Killed PLayer0"},
-    {"EarlierCandidatesDie2BeatsALaterDie1", {{R, 0, 10}, {B, 0, 13}, {R, 1, 20}, {G, 0, 24}}, 4, 3, 0, 2, "break Killed PLayer0"},
-    {"ALaterCandidateCapturesWhenTheFirstCannot", {{R, 0, 10}, {R, 1, 20}, {G, 0, 24}}, 4, 3, 1, 1, "break Killed PLayer1"},
-    {"LandingPastTheTrackEndWrapsOnce", {{R, 0, 67}, {B, 0, 2}}, 3, 6, 0, 1, "break Killed PLayer0"},
-    {"AHomeColumnPawnIsTestedWithTheSameArithmetic", {{R, 0, 70}, {R, 1, 20}, {B, 0, 6}}, 4, 2, 0, 1, "break Killed PLayer0"},
+    {"EarlierCandidatesDie2BeatsALaterDie1",
+     {{R, 0, 10}, {B, 0, 13}, {R, 1, 20}, {G, 0, 24}},
+     4,
+     3,
+     0,
+     2,
+     "break Killed PLayer0"},
+    {"ALaterCandidateCapturesWhenTheFirstCannot",
+     {{R, 0, 10}, {R, 1, 20}, {G, 0, 24}},
+     4,
+     3,
+     1,
+     1,
+     "break Killed PLayer1"},
+    // Before its first capture Red goes round again: from 67 a 3 ends on cell 2.
+    {"ThePathRoundTheTrackEndsWhereTheCaptureIs", {{R, 0, 67}, {B, 0, 2}}, 3, 6, 0, 1, "break Killed PLayer0", 1, true},
+    // A home-column pawn passes no track cell: the capture is the later candidate's.
+    {"AHomeColumnPawnCapturesNothingOnTheTrack",
+     {{R, 0, 70}, {B, 0, 6}, {R, 1, 20}, {G, 0, 22}},
+     4,
+     2,
+     1,
+     2,
+     "break Killed PLayer1"},
     {"ExactHomecomingWithDie1", {{R, 0, 20}, {R, 1, 72}}, 4, 3, 1, 1, "Coming Home"},
     {"ExactHomecomingWithDie2", {{R, 0, 20}, {R, 1, 73}}, 4, 3, 1, 2, "Coming Home2"},
     // The capture with die 1 earns 20; from 15 the 20 reaches Blue's second pawn on 35.
-    {"TheBonusIsPlayedLikeADie", {{R, 0, 11}, {B, 0, 15}, {B, 1, 35}, {R, 1, 40}}, 4, 6, 0, 1, "break Killed PLayer0", 2},
+    {"TheBonusIsPlayedLikeADie",
+     {{R, 0, 11}, {B, 0, 15}, {B, 1, 35}, {R, 1, 40}},
+     4,
+     6,
+     0,
+     1,
+     "break Killed PLayer0",
+     2},
 };
 
 class ComputerChoice : public BoardTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(ComputerChoice, FollowsCapturesThenHomecomingsThenChance) {
     const ChoiceCase& c = GetParam();
+    AppController::MustKillAnOpponent = c.mustKill;
     start({C, U, N, U});
     for (const Spot& s : c.pawns) place(s.colour, s.index, s.cell);
     h.forceDice(c.die1, c.die2);
@@ -79,15 +110,15 @@ TEST_F(BoardTest, AnOpponentOnASafeCellNeverDrawsTheCapturePass) {
     EXPECT_EQ(pawn(B, 0).CurrentTilePosition, 12);
 }
 
-TEST_F(BoardTest, AWrappedLandingCellCanPromiseACaptureTheWalkNeverMakes) {
-    // From 67 a 3 turns into Red's home column; the test looks at cell 2, where Blue stands.
+TEST_F(BoardTest, AMoveIntoTheHomeColumnPromisesNoCaptureOnTheTrack) {
+    // From 67 a 3 or a 6 turns into Red's home column; Blue on cell 2 is not in the way.
     start({C, U, N, U});
     place(R, 0, 67);
     place(B, 0, 2);
     h.forceDice(3, 6);
     waitFor("stop", 1, 10);
-    EXPECT_TRUE(h.logged("break Killed PLayer0"));
-    EXPECT_EQ(pawn(R, 0).CurrentTilePosition, 70);
+    EXPECT_FALSE(h.logged("break Killed PLayer0"));
+    EXPECT_THAT(pawn(R, 0).CurrentTilePosition, ::testing::AnyOf(70, 73));
     EXPECT_EQ(pawn(B, 0).CurrentTilePosition, 2);
 }
 
@@ -103,22 +134,20 @@ TEST_F(BoardTest, ARandomlyDrawnYardPawnEntersWithTheFive) {
     EXPECT_EQ(pawn(B, 0).CurrentTilePosition, -1);
 }
 
-TEST_F(BoardTest, HomecomingIgnoresTheMarks) {
-    // Only die 1 is marked, but the pawn's cell plus die 2 is its goal.
+TEST_F(BoardTest, HomecomingPlaysOnlyAnOfferedDie) {
+    // Only die 1 is offered; die 2 would reach the goal, but it is not the pawn's to play.
     start({U, C, N, N});
     Coin& red = pawn(R, 0);
     place(R, 0, 72);
     red.TakeInput = true;
     AppController::DiceRandomNumber = 1;
     AppController::DiceRandomNUmber2 = 4;
-    GameManager& manager = GameManager::Find();
-    manager.CreateAi(ViewController::Find().RedCoins);
-    EXPECT_TRUE(h.logged("Coming Home2"));
-    EXPECT_EQ(AppController::DiceRandomNUmber2, 0);
-    EXPECT_EQ(AppController::DiceRandomNumber, 1);
-    EXPECT_FALSE(red.TakeInput);
+    GameManager::Find().CreateAi(ViewController::Find().RedCoins);
+    EXPECT_FALSE(h.logged("Coming Home2"));
+    EXPECT_EQ(AppController::DiceRandomNumber, 0);
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 4);
     waitFor("stop");
-    EXPECT_EQ(red.CurrentTilePosition, 76);
+    EXPECT_EQ(red.CurrentTilePosition, 73);
 }
 
 TEST_F(BoardTest, ADrawnPawnWithBothMarksPlaysEitherDieHalfTheTime) {

@@ -21,12 +21,12 @@ struct Spot {
 struct DispatchCase {
     const char* name;
     Seats seats;
-    std::vector<Spot> pawns;  // single pawns put on a cell, after the pairs
-    std::vector<Spot> pairs;  // pawns index and index + 1 put on a cell as a blockade
+    std::vector<Spot> pawns; // single pawns put on a cell, after the pairs
+    std::vector<Spot> pairs; // pawns index and index + 1 put on a cell as a blockade
     int die1, die2;
-    Marks marks;              // of the colour on turn after the dispatch
+    Marks marks; // of the colour on turn after the dispatch
     bool sumOfFive = true;
-    int fillFreeSlots = 0;    // written into every slot left free, to fill the table
+    int fillFreeSlots = 0; // written into every slot left free, to fill the table
 };
 
 constexpr Marks kNone{};
@@ -48,25 +48,73 @@ const DispatchCase kCases[] = {
     {"BlockadeOnStartCellBarsEntry", kRedHuman, {{PawnType::Red, 0, 10}}, {{PawnType::Blue, 0, 5}}, 3, 5, kFirstBoth},
     {"SumOfFiveEntersWithDie1", kRedHuman, {{PawnType::Red, 0, 10}}, {}, 2, 3, kYardDie1},
     {"SumOfFiveWithSwitchOffMovesOnly", kRedHuman, {{PawnType::Red, 0, 10}}, {}, 2, 3, kFirstBoth, false},
-    {"DoublesOfferOnlyBlockadePawnsDie2", kRedHuman, {{PawnType::Red, 2, 20}}, {{PawnType::Red, 0, 10}}, 4, 4, kPairDie2},
-    {"DoublesIgnoreGoalPairWhileSlotsAreFree", kRedHuman, {{PawnType::Red, 2, 20}}, {{PawnType::Red, 0, 76}}, 3, 3, kThirdBoth},
-    {"DieThatPassesTheGoalIsNotOffered", kRedHuman, {{PawnType::Red, 0, 74}, {PawnType::Red, 1, 76}, {PawnType::Red, 2, 76}, {PawnType::Red, 3, 76}},
-     {}, 2, 3, kFirstDie1},
-    {"BlockadeAheadStopsTheLongerDie", kRedHuman, {{PawnType::Red, 0, 10}}, {{PawnType::Blue, 0, 13}}, 2, 4, kFirstDie1},
+    {"DoublesOfferOnlyBlockadePawnsDie2",
+     kRedHuman,
+     {{PawnType::Red, 2, 20}},
+     {{PawnType::Red, 0, 10}},
+     4,
+     4,
+     kPairDie2},
+    {"DoublesIgnoreGoalPairWhileSlotsAreFree",
+     kRedHuman,
+     {{PawnType::Red, 2, 20}},
+     {{PawnType::Red, 0, 76}},
+     3,
+     3,
+     kThirdBoth},
+    {"DieThatPassesTheGoalIsNotOffered",
+     kRedHuman,
+     {{PawnType::Red, 0, 74}, {PawnType::Red, 1, 76}, {PawnType::Red, 2, 76}, {PawnType::Red, 3, 76}},
+     {},
+     2,
+     3,
+     kFirstDie1},
+    {"BlockadeAheadStopsTheLongerDie",
+     kRedHuman,
+     {{PawnType::Red, 0, 10}},
+     {{PawnType::Blue, 0, 13}},
+     2,
+     4,
+     kFirstDie1},
     {"BlockadeOnLandingCellStops", kRedHuman, {{PawnType::Red, 0, 10}}, {{PawnType::Blue, 0, 14}}, 4, 2, kFirstDie2},
     {"NoPawnOutAndNoFiveOffersNothing", kRedHuman, {}, {}, 2, 4, kNone},
     // A move past the end of the track is stopped by a blockade before the wrap as well as after it.
-    {"WrapStoppedByBlockadeBeforeTheWrap", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 67}}, 6, 1, kFirstDie2},
-    {"WrapStoppedByBlockadeAfterTheWrap", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 2}}, 6, 1, kFirstDie2},
+    {"WrapStoppedByBlockadeBeforeTheWrap",
+     kBlueHuman,
+     {{PawnType::Blue, 0, 65}},
+     {{PawnType::Yellow, 0, 67}},
+     6,
+     1,
+     kFirstDie2},
+    {"WrapStoppedByBlockadeAfterTheWrap",
+     kBlueHuman,
+     {{PawnType::Blue, 0, 65}},
+     {{PawnType::Yellow, 0, 2}},
+     6,
+     1,
+     kFirstDie2},
     {"WrapPassesFarBlockade", kBlueHuman, {{PawnType::Blue, 0, 65}}, {{PawnType::Yellow, 0, 10}}, 6, 1, kFirstBoth},
-    // Landing exactly on the goal is never stopped; the wrap arithmetic still stops a shorter die.
-    {"ExactLandingOnGoalIsNeverStopped", kRedHuman, {{PawnType::Red, 0, 70}}, {{PawnType::Blue, 0, 3}}, 6, 1, kFirstDie1},
+    // A pawn in its home column passes no track cell, so no blockade on the track stops it.
+    {"HomeColumnPawnIgnoresTrackBlockades",
+     kRedHuman,
+     {{PawnType::Red, 0, 70}},
+     {{PawnType::Blue, 0, 3}},
+     6,
+     1,
+     kFirstBoth},
     // With every slot taken, blockade pawns that cannot move are still never offered: one near its goal,
     // a pair on the goal, a captured pawn still recorded in its blockade.
     {"FullTableDoublesNeverOfferAMovePastTheGoal", kRedHuman, {}, {{PawnType::Red, 0, 74}}, 3, 3, kNone, true, 40},
     {"FullTableDoublesNeverOfferAGoalPair", kRedHuman, {}, {{PawnType::Red, 0, 76}}, 2, 2, kNone, true, 40},
-    {"FullTableDoublesNeverOfferACapturedBlockadePawn", kRedHuman, {{PawnType::Red, 0, -1}}, {{PawnType::Red, 0, 30}}, 3, 3,
-     kSecondDie2, true, 40},
+    {"FullTableDoublesNeverOfferACapturedBlockadePawn",
+     kRedHuman,
+     {{PawnType::Red, 0, -1}},
+     {{PawnType::Red, 0, 30}},
+     3,
+     3,
+     kSecondDie2,
+     true,
+     40},
 };
 
 class RollDispatch : public BoardTest, public ::testing::WithParamInterface<DispatchCase> {};
@@ -147,34 +195,5 @@ TEST_F(BoardTest, EntryThenTheOtherDieGoesToPawnsOnTheirWay) {
     EXPECT_TRUE(pawn(PawnType::Red, 1).TakeInput2);
     EXPECT_FALSE(pawn(PawnType::Red, 2).TakeInput2) << "a yard pawn has no use for a 3";
 }
-
-struct BlockageCase {
-    const char* name;
-    std::vector<int> table;
-    int cell, cells;
-    bool stopped;
-};
-
-const BlockageCase kBlockage[] = {
-    {"FreeSlotStopsEveryWrappingMove", {0, 30}, 66, 4, true},
-    {"FreeSlotStopsAPawnAboveTheWrapPoint", {0}, 70, 2, true},
-    {"FullTableLetsAWrapPass", {30}, 66, 4, false},
-    {"BlockadeBeforeTheWrapStops", {67}, 66, 4, true},
-    {"BlockadeOnTheLandingCellStops", {14}, 10, 4, true},
-    {"BlockadeBehindDoesNotStop", {9}, 10, 4, false},
-    {"FreeSlotDoesNotStopAMoveWithinTheTrack", {0}, 10, 4, false},
-};
-
-class FindBlockage : public BoardTest, public ::testing::WithParamInterface<BlockageCase> {};
-
-TEST_P(FindBlockage, AppliesTheBlockadeRuleToEverySlot) {
-    const BlockageCase& c = GetParam();
-    start(kRedHuman);
-    table() = c.table;
-    EXPECT_EQ(GameManager::Find().FindBlockage(c.cell, 68, c.cells), c.stopped);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FindBlockage, ::testing::ValuesIn(kBlockage),
-                         [](const ::testing::TestParamInfo<BlockageCase>& info) { return info.param.name; });
 
 } // namespace

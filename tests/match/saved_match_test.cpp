@@ -111,14 +111,28 @@ protected:
 // The process is killed at a random frame: what is on disk then is all that survives. Continue on the
 // main menu must play the rest of the match exactly as the uninterrupted match went on from that save.
 TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
-    const struct {
+    struct Case {
         Seats seats;
         std::uint64_t seed;
-    } cases[] = {
+        int pawns = 4;
+        bool mustCapture = false; // house rules away from their defaults travel with the saved match
+        bool captureBonus = true;
+    };
+    const Case cases[] = {
         {{U, C, C, C}, 3},
         {{C, U, N, U}, 8},
         {{U, U, C, N}, 21},
         {{N, C, U, C}, 34},
+        {{U, C, C, N}, 13, 2, true, true},
+        {{C, U, C, U}, 55, 3, false, false},
+    };
+    // As the seat and rule screens leave things before the board loads.
+    const auto setUp = [](const Case& c) {
+        platform::random().seed(c.seed);
+        applySeats(c.seats);
+        AppController::NumOfCoins = c.pawns;
+        AppController::MustKillAnOpponent = c.mustCapture;
+        AppController::TurnOnKilling = c.captureBonus;
     };
     platform::Random pick;
     pick.seed(2024);
@@ -132,8 +146,7 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
         constexpr std::uint64_t kFirstTapper = 5;
         { // The killed process: it plays to a random frame, and only the files it left count.
             auto h = openProcess(live);
-            platform::random().seed(c.seed);
-            applySeats(c.seats);
+            setUp(c);
             const long long base = saved_match::saveCount();
             h->load(scenes::Board);
             std::optional<HumanTapper> tapper(std::in_place, kFirstTapper);
@@ -154,8 +167,7 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
             Harness h;
             saved_match::install(std::make_unique<platform::MemoryPreferenceStorage>());
             EventLog log;
-            platform::random().seed(c.seed);
-            applySeats(c.seats);
+            setUp(c);
             const long long base = saved_match::saveCount();
             h.load(scenes::Board);
             std::optional<HumanTapper> tapper(std::in_place, kFirstTapper);

@@ -9,6 +9,7 @@
 #include "platform/random.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
+#include "support/rule_check.hpp"
 
 namespace {
 
@@ -35,6 +36,22 @@ std::vector<Seats> everySeating() {
     }
     return seatings;
 }
+
+/// The house rules and pawn counts the matches are played with; each seating meets each of them.
+struct MatchSetup {
+    const char* name;
+    const char* rules;
+    int pawns;
+};
+
+const MatchSetup kSetups[] = {
+    {"defaults", "", 4},
+    {"captures-first", "capture-before-home=on", 4},
+    {"no-bonuses", "capture-bonus=off,home-bonus=off,doubles-again=off", 2},
+    {"all-switched",
+     "sum-of-five=off,doubles-again=off,capture-before-home=on,capture-bonus=off,safe-cells=off,home-bonus=off", 1},
+    {"three-pawns", "sum-of-five=off", 3},
+};
 
 std::string describe(const Seats& seats) {
     std::string text;
@@ -87,14 +104,29 @@ private:
     int count_ = 0;
 };
 
-/// Plays one seeded match with a tapper for the human seats; returns what went wrong, or nothing.
-std::string playMatch(std::uint64_t seed, const Seats& seats) {
-    Harness h;
-    platform::random().seed(seed);
-    applySeats(seats);
+/// Plays one seeded match with a tapper for the human seats; returns what went wrong, or nothing. The
+/// match starts as the seat screen starts one, or, with `again`, from the "Again" control of the end of
+/// the match before it in the same process, with the same seats and rules.
+std::string playMatch(Harness& h, std::uint64_t seed, const Seats& seats, const MatchSetup& setup, bool again) {
+    std::string error;
+    const HouseRules rules = setup.rules[0] ? *parseRuleList(setup.rules, error) : HouseRules{};
     ChainCheck chain;
-    MatchEvents::setListener([&](const MatchEvent& event) { chain(event); });
-    h.load(scenes::Board);
+    RuleCheck outcome(rules, setup.pawns, seats);
+    MatchEvents::setListener([&](const MatchEvent& event) {
+        chain(event);
+        outcome(event);
+    });
+    platform::random().seed(seed);
+    if (again) {
+        const std::uint64_t ended = h.object("GameManager").id();
+        h.tap("BtnRestartGameOver");
+        if (h.object("GameManager").id() == ended) return "\"Again\" started no match";
+    } else {
+        applySeats(seats);
+        applyRules(rules);
+        AppController::NumOfCoins = setup.pawns;
+        h.load(scenes::Board);
+    }
     HumanTapper tapper;
     const bool over = h.runUntil(
         [&] {
@@ -108,6 +140,8 @@ std::string playMatch(std::uint64_t seed, const Seats& seats) {
     if (!over) return "no end of match";
     if (!chain.fault().empty()) return chain.fault();
     if (!chain.settled()) return "a roll was left unplayed";
+    if (!outcome.fault().empty()) return outcome.fault();
+    if (outcome.walksChecked() == 0) return "no walk was checked";
     GameManager& manager = GameManager::Find();
     if (h.engine().IsInvoking(manager)) return "the match controller still has calls pending";
     for (PawnType colour : kPlayOrder)
@@ -121,16 +155,23 @@ std::string playMatch(std::uint64_t seed, const Seats& seats) {
 
 class Soak : public ::testing::TestWithParam<int> {};
 
-TEST_P(Soak, EveryMatchOfMixedSeatsEndsWithTheEndOfMatchDialog) {
+TEST_P(Soak, EveryMatchOfMixedSeatsAndHouseRulesKeepsTheRulesAndEnds) {
     const std::vector<Seats> seatings = everySeating();
     std::vector<std::string> failures;
     constexpr int kPerShard = kMatches / kShards;
+    Harness h; // one process for the shard's matches
     for (int k = 0; k < kPerShard; ++k) {
         const int match = GetParam() * kPerShard + k;
         const std::uint64_t seed = static_cast<std::uint64_t>(match) + 1;
-        const Seats& seats = seatings[static_cast<std::size_t>(match) % seatings.size()];
-        const std::string fault = playMatch(seed, seats);
-        if (!fault.empty()) failures.push_back("seed " + std::to_string(seed) + " seats " + describe(seats) + ": " + fault);
+        // Matches come in pairs: the second is the first's "Again".
+        const std::size_t pair = static_cast<std::size_t>(match / 2);
+        const Seats& seats = seatings[pair % seatings.size()];
+        const MatchSetup& setup = kSetups[pair / seatings.size() % std::size(kSetups)];
+        const bool again = match % 2 == 1 && h.shown("GameOverDialogue");
+        const std::string fault = playMatch(h, seed, seats, setup, again);
+        if (!fault.empty())
+            failures.push_back("seed " + std::to_string(seed) + " seats " + describe(seats) + " " + setup.name +
+                               (again ? " again" : "") + ": " + fault);
     }
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
 }

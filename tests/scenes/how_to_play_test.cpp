@@ -54,11 +54,12 @@ TEST(HowToPlay, ShowsEachHouseRuleAsItStandsAndWhatTheMatchDoesWithIt) {
         const char* panel;
         const char* whileOn;
         const char* whileOff;
+        bool onAtStart = true; // in a fresh process
     };
     const Case cases[] = {
         {"SixBringsCoinOut", "RuleSixAlsoBringsCoinOut", "PanelEnter", "adding up to 5", "Only a die showing 5"},
         {"SixGivesTurn", "RuleSixGivesAnotherTurn", "PanelBlockade", "roll again", "break the blockade"},
-        {"KillOpponent", "RuleMustKillAnOpponent", "PanelHome", "Capture once", "After one lap"},
+        {"KillOpponent", "RuleMustKillAnOpponent", "PanelHome", "Capture once", "After one lap", false},
         {"KillingTurn", "RuleTurnOnKilling", "PanelCapture", "20-cell", "cannot be captured"},
         {"SafeCells", "RuleShowSafeCell", "PanelCapture", "", ""},
         {"TurnOnHome", "RuleTurnOnReachingHome", "PanelHome", "10-cell", "no bonus"},
@@ -75,18 +76,21 @@ TEST(HowToPlay, ShowsEachHouseRuleAsItStandsAndWhatTheMatchDoesWithIt) {
         SCOPED_TRACE(c.ruleSwitch);
         Harness h;
         openFromTheRulesScreen(h);
-        for (const Case& other : cases) EXPECT_TRUE(shownOn(h, other.badge)) << other.badge;
-        EXPECT_NE(body(h, c.panel).find(c.whileOn), std::string::npos) << body(h, c.panel);
+        for (const Case& other : cases) EXPECT_EQ(shownOn(h, other.badge), other.onAtStart) << other.badge;
+        const char* before = c.onAtStart ? c.whileOn : c.whileOff;
+        const char* after = c.onAtStart ? c.whileOff : c.whileOn;
+        EXPECT_NE(body(h, c.panel).find(before), std::string::npos) << body(h, c.panel);
 
         h.pressBack();
         ASSERT_TRUE(h.runUntil([&] { return h.engine().activeScene() == scenes::Rules; }, 2));
         h.step();
         h.tap(c.ruleSwitch);
         openFromTheRulesScreen(h);
-        for (const Case& other : cases) EXPECT_EQ(shownOn(h, other.badge), &other != &c) << other.badge;
-        EXPECT_NE(body(h, c.panel).find(c.whileOff), std::string::npos) << body(h, c.panel);
-        if (*c.whileOn != '\0') {
-            EXPECT_EQ(body(h, c.panel).find(c.whileOn), std::string::npos) << body(h, c.panel);
+        for (const Case& other : cases)
+            EXPECT_EQ(shownOn(h, other.badge), other.onAtStart != (&other == &c)) << other.badge;
+        EXPECT_NE(body(h, c.panel).find(after), std::string::npos) << body(h, c.panel);
+        if (*before != '\0') {
+            EXPECT_EQ(body(h, c.panel).find(before), std::string::npos) << body(h, c.panel);
         }
     }
 }

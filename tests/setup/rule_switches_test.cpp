@@ -14,15 +14,16 @@ namespace {
 struct Rule {
     const char* switchName;
     bool* flag;
+    bool onAtStart; // in a fresh process
 };
 
 constexpr Rule kRules[] = {
-    {"SixBringsCoinOut", &AppController::SixAlsoBringsCoinOut},
-    {"SixGivesTurn", &AppController::SixGivesAnotherTurn},
-    {"KillOpponent", &AppController::MustKillAnOpponent},
-    {"KillingTurn", &AppController::TurnOnKilling},
-    {"SafeCells", &AppController::ShowSafeCell},
-    {"TurnOnHome", &AppController::TurnOnReachingHome},
+    {"SixBringsCoinOut", &AppController::SixAlsoBringsCoinOut, true},
+    {"SixGivesTurn", &AppController::SixGivesAnotherTurn, true},
+    {"KillOpponent", &AppController::MustKillAnOpponent, false},
+    {"KillingTurn", &AppController::TurnOnKilling, true},
+    {"SafeCells", &AppController::ShowSafeCell, true},
+    {"TurnOnHome", &AppController::TurnOnReachingHome, true},
 };
 
 class RulesScreen : public ::testing::Test {
@@ -38,35 +39,35 @@ protected:
     Harness h;
 };
 
-TEST_F(RulesScreen, OnTheFirstVisitEverySwitchShowsItsOnPicture) {
+TEST_F(RulesScreen, OnTheFirstVisitEverySwitchShowsItsRuleAsAFreshStartSetsIt) {
     for (const Rule& rule : kRules) {
-        EXPECT_TRUE(*rule.flag) << rule.switchName;
-        EXPECT_TRUE(look(rule.switchName).enabled()) << rule.switchName;
+        EXPECT_EQ(*rule.flag, rule.onAtStart) << rule.switchName;
+        EXPECT_EQ(look(rule.switchName).enabled(), rule.onAtStart) << rule.switchName;
         EXPECT_EQ(look(rule.switchName).sprite.path, "UI/Switch/On") << rule.switchName;
     }
 }
 
-TEST_F(RulesScreen, EachSwitchTurnsItsOwnRuleOffAndOnAgain) {
+TEST_F(RulesScreen, EachSwitchFlipsItsOwnRuleAndBackAgain) {
     for (const Rule& rule : kRules) {
         SCOPED_TRACE(rule.switchName);
         h.tap(rule.switchName);
-        EXPECT_FALSE(*rule.flag);
-        EXPECT_FALSE(look(rule.switchName).enabled()) << "a rule that is off is not drawn";
+        EXPECT_NE(*rule.flag, rule.onAtStart);
+        EXPECT_EQ(look(rule.switchName).enabled(), *rule.flag) << "a rule that is off is not drawn";
         for (const Rule& other : kRules) {
             if (other.flag != rule.flag) {
-                EXPECT_TRUE(*other.flag) << other.switchName;
+                EXPECT_EQ(*other.flag, other.onAtStart) << other.switchName;
             }
         }
         h.tap(rule.switchName);
-        EXPECT_TRUE(*rule.flag);
-        EXPECT_TRUE(look(rule.switchName).enabled());
+        EXPECT_EQ(*rule.flag, rule.onAtStart);
+        EXPECT_EQ(look(rule.switchName).enabled(), rule.onAtStart);
         EXPECT_EQ(look(rule.switchName).sprite.path, "UI/Switch/On");
     }
 }
 
 TEST_F(RulesScreen, OnlyTheCaptureTurnSwitchLogsWhenItIsTurnedOn) {
     for (const Rule& rule : kRules)
-        if (std::string_view(rule.switchName) != "KillingTurn") {
+        if (std::string_view(rule.switchName) != "KillingTurn") { // each back to where it started
             h.tap(rule.switchName);
             h.tap(rule.switchName);
         }
@@ -81,8 +82,8 @@ TEST_F(RulesScreen, TapsWhileADialogIsOpenAreIgnored) {
     AppController::_isDialogue = true;
     for (const Rule& rule : kRules) {
         h.tap(rule.switchName);
-        EXPECT_TRUE(*rule.flag) << rule.switchName;
-        EXPECT_TRUE(look(rule.switchName).enabled()) << rule.switchName;
+        EXPECT_EQ(*rule.flag, rule.onAtStart) << rule.switchName;
+        EXPECT_EQ(look(rule.switchName).enabled(), rule.onAtStart) << rule.switchName;
     }
 }
 
@@ -96,20 +97,18 @@ TEST_F(RulesScreen, ARuleTurnedOffIsShownOffOnTheNextVisit) {
     EXPECT_TRUE(look("SixGivesTurn").enabled());
 }
 
-TEST_F(RulesScreen, TheCaptureRuleShowsOffAfterAMatchWhateverItWasBefore) {
-    ASSERT_TRUE(look("KillOpponent").enabled());
+TEST_F(RulesScreen, TheCaptureRuleKeepsItsValueThroughAMatch) {
+    h.tap("KillOpponent");
+    ASSERT_TRUE(AppController::MustKillAnOpponent);
     h.load(scenes::Board);
-    EXPECT_FALSE(AppController::MustKillAnOpponent) << "the match start clears it";
+    EXPECT_TRUE(AppController::MustKillAnOpponent) << "the match start leaves it as chosen";
     h.tap("BtnPause");
     h.tap("BtnHome");
     ASSERT_EQ(h.engine().activeScene(), scenes::MainMenu);
     h.tap("BtnRules");
     ASSERT_EQ(h.engine().activeScene(), scenes::Rules);
-    EXPECT_FALSE(look("KillOpponent").enabled());
-    EXPECT_TRUE(look("SixBringsCoinOut").enabled()) << "the other rules are left as they were";
-    h.tap("KillOpponent");
-    EXPECT_TRUE(AppController::MustKillAnOpponent);
     EXPECT_TRUE(look("KillOpponent").enabled());
+    EXPECT_TRUE(look("SixBringsCoinOut").enabled()) << "the other rules are left as they were";
 }
 
 } // namespace

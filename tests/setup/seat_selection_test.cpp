@@ -191,7 +191,7 @@ TEST_F(SeatScreen, TheBoardShowsEachSeatsIconAsItStoodJustAfterTheBoardStarted) 
     EXPECT_EQ(shows("RedIcon"), "Icon/Male") << "the board shows the icon once";
 }
 
-TEST_F(SeatScreen, APawnCountOptionHoldsUntilTheNextBoardStarts) {
+TEST_F(SeatScreen, ThePawnCountChosenIsTheMatchs) {
     EXPECT_EQ(AppController::NumOfCoins, 4);
     auto ringDrawn = [this](const char* option) {
         return h.object(option).findChild("Ring")->get<platform::SpriteRenderer>()->enabled();
@@ -203,7 +203,9 @@ TEST_F(SeatScreen, APawnCountOptionHoldsUntilTheNextBoardStarts) {
     for (const char* other : {"Coins1", "Coins3", "Coins4"}) EXPECT_FALSE(ringDrawn(other)) << other;
     setup_walk::startMatch(h, {1, 0, 3, 3});
     ASSERT_EQ(h.engine().activeScene(), scenes::Board);
-    EXPECT_EQ(AppController::NumOfCoins, 4);
+    EXPECT_EQ(AppController::NumOfCoins, 2);
+    EXPECT_TRUE(h.shown("RedPawn1"));
+    EXPECT_FALSE(h.shown("RedPawn2")) << "the pawns beyond the count stay hidden";
 }
 
 } // namespace
