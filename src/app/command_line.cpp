@@ -139,8 +139,9 @@ int CommandLine::run(int argc, const char* const* argv) {
             options_.prefs ? std::filesystem::path(*options_.prefs) : platform::FilePreferenceStorage::defaultPath();
         platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(prefs));
         // Only the window keeps the match in progress, beside the preferences; headless work saves none.
-        saved_match::install(window ? std::make_unique<platform::FilePreferenceStorage>(prefs.parent_path() / kSavedMatchFile)
-                                    : nullptr);
+        saved_match::install(
+            window ? std::make_unique<platform::FilePreferenceStorage>(prefs.parent_path() / kSavedMatchFile)
+                   : nullptr);
     } else {
         platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
         saved_match::install(nullptr);

@@ -8,6 +8,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/object_names.hpp"
+#include "core/utility.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/camera.hpp"
@@ -16,7 +17,6 @@
 #include "platform/ui.hpp"
 #include "setup/user_selection.hpp"
 #include "shell/exit_dialogue.hpp"
-#include "core/utility.hpp"
 
 namespace {
 

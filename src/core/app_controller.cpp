@@ -8,7 +8,8 @@ bool& AppController::clearedFlag(PawnType colour) {
 }
 
 std::array<bool*, 6> AppController::houseRules() {
-    return {&SixGivesAnotherTurn, &SixAlsoBringsCoinOut, &ShowSafeCell, &TurnOnKilling, &TurnOnReachingHome, &MustKillAnOpponent};
+    return {&SixGivesAnotherTurn, &SixAlsoBringsCoinOut, &ShowSafeCell,
+            &TurnOnKilling,       &TurnOnReachingHome,   &MustKillAnOpponent};
 }
 
 PlayerState& AppController::SeatOf(PawnType colour) {

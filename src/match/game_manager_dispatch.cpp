@@ -5,8 +5,8 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
-#include "match/game_manager.hpp"
 #include "match/computer_speed.hpp"
+#include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine.hpp"
 

@@ -137,8 +137,8 @@ bool validPawn(const Json& p, PawnType colour) {
 bool valid(const Json& s) {
     if (!s.is_object()) return false;
     for (const char* key :
-         {"seats", "icons", "rules", "look2", "coins", "players", "left",  "cleared", "turn",       "dice",
-          "faces", "shown", "same",  "ready", "rest",  "chooser", "pawns", "blocked", "humanTurns", "killed", "random"})
+         {"seats", "icons", "rules", "look2", "coins",   "players", "left",    "cleared",    "turn",   "dice",  "faces",
+          "shown", "same",  "ready", "rest",  "chooser", "pawns",   "blocked", "humanTurns", "killed", "random"})
         if (!s.contains(key)) return false;
     const auto isIcon = [](const Json& j) {
         if (!j.is_string()) return false;

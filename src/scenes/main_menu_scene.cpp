@@ -160,11 +160,13 @@ void buildMainMenu() {
     // With a match to continue, Play shares its row with Continue.
     std::vector<Spot> landscape(std::begin(kLandscape), std::end(kLandscape));
     if (saved_match::available()) {
-        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -kSharedRowX, kSharedRowWidth);
+        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -kSharedRowX,
+                    kSharedRowWidth);
         menuButton("BtnContinue", 5.5f, palette::kAmber, {}, text::kContinue, kSharedRowX, kSharedRowWidth)
             .addComponent<ContinueMatch>()
             .level = Board;
-        const auto play = std::find_if(landscape.begin(), landscape.end(), [](const Spot& s) { return s.path == "BtnPlay"; });
+        const auto play =
+            std::find_if(landscape.begin(), landscape.end(), [](const Spot& s) { return s.path == "BtnPlay"; });
         const platform::Vec2 row = play->landscape;
         play->landscape.x -= kSharedRowX;
         landscape.push_back({"BtnContinue", {row.x + kSharedRowX, row.y}});

@@ -54,7 +54,8 @@ template <class Switch> void addRule(std::string name, float y, std::string_view
 void addComputerSpeed(float y) {
     SceneObject& row = ui::sprite("ComputerSpeedRow", nullptr, {0, y}, sprite::kUiButton, {18.4f, 3.0f},
                                   ui::kContentOrder, ui::tint(palette::kWhite, 0.92f));
-    ui::label("Text", &row, {-2.3f, 0}, text::kComputerSpeed, 0.78f, ui::kContentOrder + 1, ui::tint(palette::kInk), true);
+    ui::label("Text", &row, {-2.3f, 0}, text::kComputerSpeed, 0.78f, ui::kContentOrder + 1, ui::tint(palette::kInk),
+              true);
     SceneObject& button = ui::button("ComputerSpeed", &row, {6.4f, 0},
                                      {{4.4f, 2.2f}, palette::kBlue, text::kWidestChoice, {}, ui::kContentOrder + 1});
     button.addComponent<ComputerSpeedChoice>().caption = button.findChild("Caption")->get<platform::TextElement>();

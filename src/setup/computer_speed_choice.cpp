@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "match/computer_speed.hpp"
 #include "platform/scene_object.hpp"
-#include "core/utility.hpp"
 
 void ComputerSpeedChoice::Start() {
     tapTarget_ = gameObject().get<platform::TapTarget>();

@@ -1,9 +1,9 @@
 #include "setup/continue_match.hpp"
 
 #include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine.hpp"
-#include "core/utility.hpp"
 
 void ContinueMatch::Awake() {
     gameManager = &GameManager::Find();

@@ -5,12 +5,12 @@
 
 #include "art/sprite_names.hpp"
 #include "core/app_controller.hpp"
+#include "core/utility.hpp"
 #include "match/computer_speed.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/user_selection.hpp"
-#include "core/utility.hpp"
 
 namespace {
 

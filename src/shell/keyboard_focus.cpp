@@ -9,6 +9,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/object_names.hpp"
+#include "core/utility.hpp"
 #include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -16,7 +17,6 @@
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
 #include "setup/user_selection.hpp"
-#include "core/utility.hpp"
 
 namespace {
 

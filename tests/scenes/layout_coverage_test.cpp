@@ -131,14 +131,16 @@ const std::vector<Screenful>& screenfuls() {
              h.tap("BtnStart");
          },
          {}},
-        {"menu with a match to continue", scenes::MainMenu,
+        {"menu with a match to continue",
+         scenes::MainMenu,
          [](Harness& h) {
              saved_match::install(std::make_unique<platform::MemoryPreferenceStorage>());
              h.load(scenes::Board); // its first turn is saved at once
              h.load(scenes::MainMenu);
          },
          {}},
-        {"seats with the last set-up", scenes::Seats,
+        {"seats with the last set-up",
+         scenes::Seats,
          [](Harness& h) {
              setup_walk::startMatch(h, {1, 0, 0, 0});
              h.step(2);

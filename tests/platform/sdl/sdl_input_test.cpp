@@ -162,10 +162,17 @@ TEST(SdlInputMapping, PlayKeysArriveOncePerPressAndShiftTabIsBackTab) {
         Uint16 mod;
         Key key;
     } cases[] = {
-        {SDLK_SPACE, 0, Key::Space},   {SDLK_RETURN, 0, Key::Enter},       {SDLK_KP_ENTER, 0, Key::Enter},
-        {SDLK_TAB, 0, Key::Tab},       {SDLK_TAB, KMOD_LSHIFT, Key::BackTab}, {SDLK_UP, 0, Key::Up},
-        {SDLK_DOWN, 0, Key::Down},     {SDLK_LEFT, 0, Key::Left},          {SDLK_RIGHT, 0, Key::Right},
-        {SDLK_1, 0, Key::Digit1},      {SDLK_KP_2, 0, Key::Digit2},
+        {SDLK_SPACE, 0, Key::Space},
+        {SDLK_RETURN, 0, Key::Enter},
+        {SDLK_KP_ENTER, 0, Key::Enter},
+        {SDLK_TAB, 0, Key::Tab},
+        {SDLK_TAB, KMOD_LSHIFT, Key::BackTab},
+        {SDLK_UP, 0, Key::Up},
+        {SDLK_DOWN, 0, Key::Down},
+        {SDLK_LEFT, 0, Key::Left},
+        {SDLK_RIGHT, 0, Key::Right},
+        {SDLK_1, 0, Key::Digit1},
+        {SDLK_KP_2, 0, Key::Digit2},
     };
     for (const auto& c : cases) {
         Input input;
