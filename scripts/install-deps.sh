@@ -10,10 +10,12 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     fonts-dejavu-core fonts-font-awesome
+    clang-14 libclang-rt-14-dev
+    xvfb
 )
-# scripts/measure-desktop.sh runs the window on a virtual X server.
+# scripts/measure-desktop.sh runs the window on a virtual X server through xvfb-run.
 if [[ ${1:-} == --measure ]]; then
-    packages+=(xvfb xauth)
+    packages+=(xauth)
 fi
 
 missing=()

@@ -3,19 +3,25 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/argument_checks.hpp"
 #include "app/game_start.hpp"
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine.hpp"
+#include "platform/log.hpp"
 #include "platform/narration_sink.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
@@ -28,22 +34,127 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 constexpr const char* kSavedMatchFile = "saved-match.txt";
+constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
+
+/// What a run does; every option but --prefs and --quiet belongs to some of them only.
+enum class Mode { Window, Matches, Dump, Screenshot };
+
+struct OptionSpec {
+    const char* name;
+    int values;           // -1: one or more
+    std::set<Mode> modes; // empty: every mode
+    bool repeatable = false;
+};
+
+const std::vector<OptionSpec>& optionSpecs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--headless", 0, {Mode::Matches, Mode::Dump, Mode::Screenshot}},
+        {"--dump-scene", 1, {Mode::Dump}},
+        {"--seats", 1, {Mode::Matches, Mode::Screenshot}},
+        {"--rules", 1, {Mode::Matches}},
+        {"--pawns", 1, {Mode::Matches}},
+        {"--matches", 1, {Mode::Matches}},
+        {"--seed", 1, {Mode::Matches, Mode::Screenshot}},
+        {"--events", 1, {Mode::Matches}},
+        {"--prefs", 1, {}},
+        {"--screenshot", 2, {Mode::Screenshot}},
+        {"--frames", 1, {Mode::Screenshot}},
+        {"--window", 1, {Mode::Screenshot}},
+        {"--show", -1, {Mode::Screenshot}, true},
+        {"--narrate", 0, {Mode::Window, Mode::Matches}},
+        {"--quiet", 0, {}},
+        {"--help", 0, {}},
+        {"-h", 0, {}},
+    };
+    return specs;
+}
+
+const OptionSpec* findSpec(std::string_view name) {
+    for (const OptionSpec& spec : optionSpecs())
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+std::string modeNames(const std::set<Mode>& modes) {
+    std::vector<std::string> names;
+    if (modes.count(Mode::Matches)) names.push_back("headless matches (--headless)");
+    if (modes.count(Mode::Dump)) names.push_back("--dump-scene");
+    if (modes.count(Mode::Screenshot)) names.push_back("--screenshot");
+    std::string text = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i) text += (i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+/// Checks the shape of the arguments before CLI11 sees them, so each message names the option at fault:
+/// unknown names (with the nearest known one), missing values, values that are really the next option,
+/// and stray words. Returns the error, or nothing; `given` collects the options used.
+std::optional<std::string> checkShape(int argc, const char* const* argv, std::set<std::string>& given) {
+    std::vector<std::string> known;
+    for (const OptionSpec& spec : optionSpecs())
+        if (std::string_view(spec.name).starts_with("--")) known.emplace_back(spec.name);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!arg.starts_with('-') || arg == "-") return "unexpected argument '" + std::string(arg) + "'";
+        const auto equals = arg.find('=');
+        const std::string name(arg.substr(0, equals));
+        const OptionSpec* spec = findSpec(name);
+        if (!spec) {
+            std::string message = "unknown option " + name;
+            if (const auto suggestion = nearestName(name, known)) message += "; did you mean " + *suggestion + "?";
+            return message;
+        }
+        if (!given.insert(name).second && !spec->repeatable) return name + " is given twice";
+        if (equals != std::string_view::npos) {
+            if (spec->values == 0 || spec->values == 2) return name + " cannot take a value with '='";
+            continue;
+        }
+        const std::string needs = spec->values == 2 ? "two values" : "a value";
+        for (int values = std::abs(spec->values); values > 0; --values) {
+            if (++i >= argc) return name + " needs " + needs;
+            if (std::string_view(argv[i]).starts_with("--")) return name + " needs " + needs + " before " + argv[i];
+        }
+        // One or more: every word up to the next option belongs to it.
+        while (spec->values < 0 && i + 1 < argc && !std::string_view(argv[i + 1]).starts_with('-')) ++i;
+    }
+    return std::nullopt;
+}
 
 struct Options {
     bool headless = false;
-    std::optional<int> dumpScene;
+    bool quiet = false;
+    std::optional<std::string> dumpScene;
     std::string seats = "cpu,cpu,cpu,cpu";
     std::optional<std::string> rules;
-    int pawns = 4;
-    int matches = 1;
-    std::uint64_t seed = 1;
+    std::string pawns = "4";
+    std::string matches = "1";
+    std::string seed = "1";
     std::optional<std::string> events;
     std::optional<std::string> prefs;
     std::vector<std::string> screenshot; // scene and file
-    int frames = 60;
-    bool narrate = false;
+    std::string frames = "60";
     std::string window = "720x1280";
+    bool narrate = false;
     std::vector<std::string> show; // objects to show, in order
+};
+
+/// "WxH", each side a whole number of pixels within reason.
+std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
+    constexpr int kSmallest = 16, kLargest = 8192;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto w = parseWholeNumber(std::string_view(text).substr(0, x), kSmallest, kLargest);
+    const auto h = parseWholeNumber(std::string_view(text).substr(x + 1), kSmallest, kLargest);
+    if (!w || !h) return std::nullopt;
+    return platform::sdl::PictureSize{static_cast<int>(*w), static_cast<int>(*h)};
+}
+
+/// Sends the log's warnings and errors to the run's error stream for as long as the run lasts.
+class LogEchoScope {
+public:
+    LogEchoScope(bool quiet, std::ostream& err) { platform::echoProblemsTo(quiet ? nullptr : &err, "tablorix: "); }
+    ~LogEchoScope() { platform::echoProblemsTo(nullptr); }
+    LogEchoScope(const LogEchoScope&) = delete;
+    LogEchoScope& operator=(const LogEchoScope&) = delete;
 };
 
 class CommandLine {
@@ -56,102 +167,137 @@ private:
         err_ << "tablorix: " << message << "\nRun 'tablorix --help' for the options.\n";
         return kUsageError;
     }
-    std::optional<SeatList> seats(std::string& error) const { return parseSeatList(options_.seats, error); }
+    int failure(const std::string& message) const {
+        err_ << "tablorix: " << message << '\n';
+        return kFailed;
+    }
+    std::optional<std::string> checkOptions();
+    std::optional<std::string> number(const char* option, const std::string& text, std::uint64_t min, std::uint64_t max,
+                                      std::uint64_t& value) const;
+    int play();
     int playHeadless();
     int dump();
-    int screenshot(bool seatsGiven);
+    int screenshot();
 
     std::ostream& out_;
     std::ostream& err_;
     Options options_;
+    std::set<std::string> given_;
+    Mode mode_ = Mode::Window;
+    std::uint64_t matches_ = 1, seed_ = 1, frames_ = 60, scene_ = 0, pawns_ = 4;
 };
 
-/// "WxH", each side a whole number of pixels within reason.
-std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
-    constexpr int kSmallest = 16, kLargest = 8192;
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos || x == 0 || x + 1 == text.size()) return std::nullopt;
-    const auto side = [](std::string_view digits) -> std::optional<int> {
-        if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-        const int value = std::stoi(std::string(digits));
-        return value >= kSmallest && value <= kLargest ? std::optional<int>(value) : std::nullopt;
-    };
-    const auto w = side(std::string_view(text).substr(0, x));
-    const auto h = side(std::string_view(text).substr(x + 1));
-    if (!w || !h) return std::nullopt;
-    return platform::sdl::PictureSize{*w, *h};
+std::optional<std::string> CommandLine::number(const char* option, const std::string& text, std::uint64_t min,
+                                               std::uint64_t max, std::uint64_t& value) const {
+    const auto parsed = parseWholeNumber(text, min, max);
+    if (!parsed)
+        return std::string(option) + " takes a whole number from " + std::to_string(min) + " to " +
+               std::to_string(max) + ", not '" + text + "'";
+    value = *parsed;
+    return std::nullopt;
 }
 
-/// A whole number that is not negative; CLI11's own range checks print the limits of a double.
-const CLI::Validator kNotNegative(
-    [](std::string& text) {
-        return !text.empty() && text[0] == '-' ? std::string("must not be negative") : std::string();
-    },
-    "", "NotNegative");
+/// The mode, then whether every option given belongs to it, then every number.
+std::optional<std::string> CommandLine::checkOptions() {
+    if (given_.count("--screenshot") && given_.count("--dump-scene"))
+        return "--screenshot and --dump-scene cannot be used together";
+    if (given_.count("--dump-scene") && !options_.headless) return "--dump-scene goes with --headless";
+    mode_ = given_.count("--screenshot")   ? Mode::Screenshot
+            : given_.count("--dump-scene") ? Mode::Dump
+            : options_.headless            ? Mode::Matches
+                                           : Mode::Window;
+    for (const std::string& name : given_) {
+        const OptionSpec& spec = *findSpec(name);
+        if (!spec.modes.empty() && !spec.modes.count(mode_)) return name + " applies only to " + modeNames(spec.modes);
+    }
+    std::optional<std::string> error;
+    if (mode_ == Mode::Dump) error = number("--dump-scene", *options_.dumpScene, 0, INT_MAX, scene_);
+    if (!error && mode_ == Mode::Screenshot) error = number("--screenshot", options_.screenshot[0], 0, INT_MAX, scene_);
+    if (!error) error = number("--pawns", options_.pawns, 1, 4, pawns_);
+    if (!error) error = number("--matches", options_.matches, 1, 1000000, matches_);
+    if (!error) error = number("--seed", options_.seed, 0, kLargestSeed, seed_);
+    if (!error) error = number("--frames", options_.frames, 1, 1000000, frames_);
+    // Match k is seeded with seed + k; no match may get a seed that wrapped round to a small one.
+    if (!error && seed_ > kLargestSeed - (matches_ - 1))
+        error = "--seed " + options_.seed + " with --matches " + options_.matches +
+                " would go past the largest seed, " + std::to_string(kLargestSeed);
+    return error;
+}
 
 int CommandLine::run(int argc, const char* const* argv) {
+    if (const auto error = checkShape(argc, argv, given_)) return usageError(*error);
+
     CLI::App cli{"Tablorix: a cross-and-circle race game for up to four colours."};
     cli.add_flag("--headless", options_.headless, "run without a window, on a virtual clock");
     cli.add_option("--dump-scene", options_.dumpScene, "print scene N as JSON after its first frame (with --headless)")
-        ->type_name("N")
-        ->check(kNotNegative);
-    CLI::Option* seatsOption =
-        cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
-    CLI::Option* rulesOption = cli.add_option(
-        "--rules", options_.rules,
-        "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
-        "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their defaults)");
-    CLI::Option* pawnsOption =
-        cli.add_option("--pawns", options_.pawns, "pawns per colour in headless matches")->check(CLI::Range(1, 4));
-    cli.add_option("--matches", options_.matches, "matches to play headless")->check(CLI::Range(1, 1000000));
-    cli.add_option("--seed", options_.seed, "seed of the first match")->check(kNotNegative);
+        ->type_name("N");
+    cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    cli.add_option("--rules", options_.rules,
+                   "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
+                   "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their "
+                   "defaults)");
+    cli.add_option("--pawns", options_.pawns, "pawns per colour in headless matches (1 to 4)")->type_name("N");
+    cli.add_option("--matches", options_.matches, "matches to play headless (1 to 1000000)")->type_name("N");
+    cli.add_option("--seed", options_.seed, "seed of the first match; match k gets seed + k")->type_name("S");
     cli.add_option("--events", options_.events, "write every match event to FILE, one JSON object per line");
     cli.add_option("--prefs", options_.prefs,
                    "preferences file (default: the user's configuration folder for the window, none headless)");
     cli.add_option("--screenshot", options_.screenshot, "render scene N offscreen and write a PNG to FILE")
         ->expected(2)
         ->type_name("N FILE");
-    cli.add_flag("--narrate", options_.narrate, "print a sentence for every event of a match on standard output");
-    cli.add_option("--frames", options_.frames, "frames to run before the screenshot")->check(CLI::Range(1, 1000000));
+    cli.add_option("--frames", options_.frames, "frames to run before the screenshot (1 to 1000000)")->type_name("N");
     cli.add_option("--window", options_.window, "size of the screenshot's picture, as a window of W x H pixels")
         ->type_name("WxH");
     cli.add_option("--show", options_.show,
                    "show the scene's hidden object NAME (a dialog) before the screenshot; may be repeated")
         ->type_name("NAME")
         ->take_all();
+    cli.add_flag("--narrate", options_.narrate, "print a sentence for every event of a match on standard output");
+    cli.add_flag("--quiet", options_.quiet, "do not print the warnings and errors of the log on standard error");
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::CallForHelp&) {
         out_ << cli.help();
         return 0;
     } catch (const CLI::ParseError& e) {
         return usageError(e.what());
     }
+    if (const auto error = checkOptions()) return usageError(*error);
 
-    if ((rulesOption->count() > 0 || pawnsOption->count() > 0) && (!options_.headless || options_.dumpScene))
-        return usageError("--rules and --pawns go with --headless matches");
+    const LogEchoScope echo(options_.quiet, err_);
+    platform::setNarrationStream(options_.narrate ? &out_ : nullptr);
+    switch (mode_) {
+    case Mode::Window: return play();
+    case Mode::Matches: return playHeadless();
+    case Mode::Dump: return dump();
+    case Mode::Screenshot: return screenshot();
+    }
+    return kFailed;
+}
 
-    // Only the window keeps the player's preferences by default; headless work starts as a fresh install,
-    // so its results do not depend on what a player chose.
-    const bool window = !options_.headless && options_.screenshot.empty() && platform::sdl::hasDisplay();
-    if (options_.prefs || window) {
-        const std::filesystem::path prefs =
-            options_.prefs ? std::filesystem::path(*options_.prefs) : platform::FilePreferenceStorage::defaultPath();
-        platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(prefs));
-        // Only the window keeps the match in progress, beside the preferences; headless work saves none.
+/// Only the window keeps the player's preferences by default; headless work starts as a fresh install,
+/// so its results do not depend on what a player chose. Only the window keeps the match in progress too,
+/// beside the preferences; headless work saves none.
+void installPreferences(const std::optional<std::string>& prefs, bool window) {
+    if (prefs || window) {
+        const std::filesystem::path file =
+            prefs ? std::filesystem::path(*prefs) : platform::FilePreferenceStorage::defaultPath();
+        platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(file));
         saved_match::install(
-            window ? std::make_unique<platform::FilePreferenceStorage>(prefs.parent_path() / kSavedMatchFile)
-                   : nullptr);
+            window ? std::make_unique<platform::FilePreferenceStorage>(file.parent_path() / kSavedMatchFile) : nullptr);
     } else {
         platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
         saved_match::install(nullptr);
     }
-    platform::setNarrationStream(options_.narrate ? &out_ : nullptr);
     applyAdsSettings();
+}
 
-    if (options_.dumpScene) return dump();
-    if (!options_.screenshot.empty()) return screenshot(seatsOption->count() > 0);
-    if (options_.headless) return playHeadless();
+int CommandLine::play() {
+    const platform::sdl::DisplayCheck display = platform::sdl::checkDisplay();
+    if (display.result == platform::sdl::DisplayCheck::Result::Broken)
+        return failure("the display cannot be opened: " + display.error);
+    const bool window = display.result == platform::sdl::DisplayCheck::Result::Usable;
+    installPreferences(options_.prefs, window);
     if (!window) {
         out_ << "No display found: playing a headless match between computer seats instead.\n";
         return playHeadless();
@@ -163,20 +309,21 @@ int CommandLine::run(int argc, const char* const* argv) {
 
 int CommandLine::playHeadless() {
     std::string error;
-    const auto seated = seats(error);
+    const auto seated = parseSeatList(options_.seats, error);
     if (!seated) return usageError(error);
     if (options_.events && !std::ofstream(*options_.events, std::ios::app))
         return usageError("cannot write the events file " + *options_.events);
+    if (mode_ == Mode::Matches) installPreferences(options_.prefs, false);
     HeadlessMatchOptions match;
     if (options_.rules) {
         const auto rules = parseRuleList(*options_.rules, error);
         if (!rules) return usageError(error);
         match.rules = *rules;
     }
-    match.pawns = options_.pawns;
+    match.pawns = static_cast<int>(pawns_);
     match.seats = *seated;
-    match.matches = options_.matches;
-    match.seed = options_.seed;
+    match.matches = static_cast<int>(matches_);
+    match.seed = seed_;
     match.eventsPath = options_.events;
     match.progress = true;
     try {
@@ -184,37 +331,32 @@ int CommandLine::playHeadless() {
         printSummary(summary, out_);
         return summary.stalled.empty() ? 0 : kFailed;
     } catch (const std::exception& e) {
-        err_ << "tablorix: " << e.what() << '\n';
-        return kFailed;
+        return failure(e.what());
     }
 }
 
 int CommandLine::dump() {
-    if (!options_.headless) return usageError("--dump-scene goes with --headless");
-    const nlohmann::json scene = dumpScene(*options_.dumpScene);
+    installPreferences(options_.prefs, false);
+    const nlohmann::json scene = dumpScene(static_cast<int>(scene_));
     if (scene.contains("error")) return usageError(scene["error"].get<std::string>());
     out_ << scene.dump(2) << '\n';
     return 0;
 }
 
-int CommandLine::screenshot(bool seatsGiven) {
-    int scene = -1;
-    try {
-        scene = std::stoi(options_.screenshot[0]);
-    } catch (const std::exception&) {
-        return usageError("--screenshot takes a scene number and a file name");
-    }
-    if (seatsGiven) {
+int CommandLine::screenshot() {
+    if (given_.count("--seats")) {
         std::string error;
-        const auto seated = seats(error);
+        const auto seated = parseSeatList(options_.seats, error);
         if (!seated) return usageError(error);
         applySeats(*seated);
     }
     const auto size = pictureSize(options_.window);
     if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
-    platform::random().seed(options_.seed);
+    installPreferences(options_.prefs, false);
+    platform::random().seed(seed_);
     platform::Engine engine;
     prepareGame(engine);
+    const int scene = static_cast<int>(scene_);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     platform::sdl::ScreenshotStep show;
     if (!options_.show.empty())
@@ -230,9 +372,10 @@ int CommandLine::screenshot(bool seatsGiven) {
             }
             return true;
         };
-    return platform::sdl::renderScreenshot(engine, scene, options_.screenshot[1], options_.frames, *size, show)
+    const std::string& file = options_.screenshot[1];
+    return platform::sdl::renderScreenshot(engine, scene, file, static_cast<int>(frames_), *size, show)
                ? 0
-               : kFailed;
+               : failure("no screenshot was written to " + file);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "app/game_start.hpp"
 #include "app/human_tapper.hpp"
@@ -59,6 +61,45 @@ bool endOfMatchShown() {
     return pawn->GameOverDialogue && pawn->GameOverDialogue->activeInHierarchy();
 }
 
+/// The events file. Every write is checked, and so are the last flush and the close: a full disk ends
+/// the run with what failed instead of leaving a file cut short behind a report of success.
+class EventsFile {
+public:
+    explicit EventsFile(const std::optional<std::string>& path) : path_(path.value_or("")) {
+        if (!path) return;
+        file_ = std::fopen(path_.c_str(), "w");
+        if (!file_) throw std::runtime_error("cannot write the events file " + path_ + ": " + std::strerror(errno));
+    }
+    ~EventsFile() {
+        if (file_) std::fclose(file_);
+    }
+    EventsFile(const EventsFile&) = delete;
+    EventsFile& operator=(const EventsFile&) = delete;
+
+    bool failed() const { return !error_.empty(); }
+
+    void write(const MatchEvent& event) {
+        if (!file_ || failed()) return;
+        const std::string line = event.dump() + '\n';
+        if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) fail();
+    }
+
+    /// Flushes and closes the file; throws when anything written to it was lost.
+    void close() {
+        if (!file_) return;
+        if (!failed() && std::fflush(file_) != 0) fail();
+        if (std::fclose(std::exchange(file_, nullptr)) != 0 && !failed()) fail();
+        if (failed()) throw std::runtime_error("could not write the events file " + path_ + ": " + error_);
+    }
+
+private:
+    void fail() { error_ = std::strerror(errno); }
+
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    std::string error_;
+};
+
 void showProgress(int done, int total) {
     std::fprintf(stderr, "\rplaying matches: %d/%d", done, total);
     if (done == total) std::fprintf(stderr, "\n");
@@ -69,11 +110,7 @@ void showProgress(int done, int total) {
 
 HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     HeadlessMatchSummary summary;
-    std::ofstream eventsFile;
-    if (options.eventsPath) {
-        eventsFile.open(*options.eventsPath, std::ios::out | std::ios::trunc);
-        if (!eventsFile) throw std::runtime_error("cannot write the events file " + *options.eventsPath);
-    }
+    EventsFile eventsFile(options.eventsPath);
     const auto wallStart = std::chrono::steady_clock::now();
     const bool progress = options.progress && isatty(STDERR_FILENO);
 
@@ -94,10 +131,10 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
                 if (colourName(kPlayOrder[i]) == colour) ++summary.places[i][static_cast<std::size_t>(place)];
             ++place;
         }
-        if (eventsFile) eventsFile << event.dump() << '\n';
+        eventsFile.write(event);
     });
 
-    for (int k = 0; k < options.matches; ++k) {
+    for (int k = 0; k < options.matches && !eventsFile.failed(); ++k) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
         platform::random().seed(seed);
         applySeats(options.seats);
@@ -106,13 +143,13 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         engine.loadSceneNow(scenes::Board);
         place = 0;
         matchTurns = 0;
-        if (eventsFile) eventsFile << matchStartEvent(k, seed, options.seats).dump() << '\n';
+        eventsFile.write(matchStartEvent(k, seed, options.seats));
 
         HumanTapper tapper;
         lastEventTime = engine.clock().time;
         const long long firstFrame = engine.clock().frameCount;
         bool finished = false;
-        while (engine.clock().time - lastEventTime < kStallSeconds) {
+        while (engine.clock().time - lastEventTime < kStallSeconds && !eventsFile.failed()) {
             tapper.Update();
             backend.step();
             if (AppController::IsGameOver && endOfMatchShown()) {
@@ -136,6 +173,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         if (progress) showProgress(k + 1, options.matches);
     }
     MatchEvents::setListener(nullptr);
+    eventsFile.close();
     summary.simulatedSeconds = engine.clock().time;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return summary;

@@ -1,9 +1,9 @@
 #include "art/art_book.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include "art/catalogue.hpp"
+#include "platform/log.hpp"
 
 namespace art {
 
@@ -30,7 +30,8 @@ ArtBook& ArtBook::shared() {
 const Image& ArtBook::sprite(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     const SpriteTable& table = spriteTable();
-    const auto entry = std::find_if(table.begin(), table.end(), [path](const SpriteEntry& e) { return e.path == path; });
+    const auto entry =
+        std::find_if(table.begin(), table.end(), [path](const SpriteEntry& e) { return e.path == path; });
     if (entry == table.end()) {
         reportUnknown("sprite", path);
         return placeholder_;
@@ -56,7 +57,7 @@ std::vector<std::string> ArtBook::spritePaths() const {
 
 void ArtBook::reportUnknown(std::string_view kind, std::string_view name) {
     if (!reported_.emplace(name).second) return;
-    std::cerr << "art: unknown " << kind << " \"" << name << "\"\n";
+    platform::logError("art", "unknown " + std::string(kind) + " \"" + std::string(name) + "\"");
 }
 
 } // namespace art

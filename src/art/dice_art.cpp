@@ -31,11 +31,12 @@ Image face(int value) {
     c.stroke(body, 2.5f, 0xFFB0BEC5);
     c.stroke(RoundedRect{11, 9, 74, 74, 13}, 1.5f, 0x90FFFFFF);
     const auto& pips = kPips[static_cast<std::size_t>(value - 1)];
+    // Large plain pips set well apart, so each one stays a clear dot at a small size (a 3 never
+    // blurs into a 2).
     for (int i = 0; i < value; ++i) {
-        const float x = 26.0f + 22.0f * static_cast<float>(pips[static_cast<std::size_t>(2 * i)]);
-        const float y = 25.0f + 22.0f * static_cast<float>(pips[static_cast<std::size_t>(2 * i + 1)]);
-        c.fill(Circle{x, y, 8}, palette::kInk);
-        c.fill(Circle{x - 2, y - 2.5f, 2.2f}, 0x50FFFFFF);
+        const float x = 24.0f + 24.0f * static_cast<float>(pips[static_cast<std::size_t>(2 * i)]);
+        const float y = 23.0f + 24.0f * static_cast<float>(pips[static_cast<std::size_t>(2 * i + 1)]);
+        c.fill(Circle{x, y, 9.5f}, palette::kInk);
     }
     return img;
 }
@@ -77,7 +78,8 @@ Image softRing() {
 
 void addDiceArt(SpriteTable& t) {
     for (int value = 1; value <= 6; ++value)
-        t.push_back({std::string(sprite::kDiceFaces[static_cast<std::size_t>(value - 1)]), [value] { return face(value); }});
+        t.push_back(
+            {std::string(sprite::kDiceFaces[static_cast<std::size_t>(value - 1)]), [value] { return face(value); }});
     t.push_back({std::string(sprite::kDiceRolling), rolling});
     t.push_back({std::string(sprite::kDiceBase), pad});
     t.push_back({std::string(sprite::kDiceGlow), softRing});

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <string>
 
 #include "art/canvas.hpp"
+#include "platform/log.hpp"
 
 namespace art {
 
@@ -34,8 +34,8 @@ public:
             tried_[i] = true;
             if (ready_) fonts_[i] = TTF_OpenFont(kFontFiles[i], 64);
             if (fonts_[i] == nullptr)
-                std::cerr << "art: font " << kFontFiles[i] << " unavailable (" << TTF_GetError()
-                          << "); drawing shapes instead\n";
+                platform::logWarning("art", std::string("font ") + kFontFiles[i] + " unavailable (" + TTF_GetError() +
+                                                "); drawing shapes instead");
         }
         TTF_Font* font = fonts_[i];
         if (font != nullptr) {
@@ -73,7 +73,8 @@ Image fromSurface(SDL_Surface* rendered, std::uint32_t colour) {
     SDL_LockSurface(s);
     const float colourAlpha = static_cast<float>(alphaOf(colour)) / 255.0f;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             out.pixel(x, y) = withAlpha(colour, static_cast<float>(alphaOf(row[x])) / 255.0f * colourAlpha);
     }
@@ -92,7 +93,8 @@ Image fallbackText(std::string_view utf8, const TextStyle& style) {
     const int h = static_cast<int>(std::lround(style.size * 1.2)) + 2 * style.outline;
     Image out = Image::blank(w, h);
     const float bar = static_cast<float>(style.size) * 0.6f + 2.0f * static_cast<float>(style.outline);
-    Canvas(out).fill(RoundedRect{0, (static_cast<float>(h) - bar) / 2, static_cast<float>(w), bar, bar / 2}, style.colour);
+    Canvas(out).fill(RoundedRect{0, (static_cast<float>(h) - bar) / 2, static_cast<float>(w), bar, bar / 2},
+                     style.colour);
     return out;
 }
 
@@ -123,7 +125,8 @@ Image renderIcon(char32_t codepoint, int box, std::uint32_t colour) {
     TTF_Font* font = Fonts::instance().at(Face::Icons, probe, 0);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (font == nullptr || !TTF_GlyphIsProvided32(font, codepoint) ||
-        TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxx <= minx || maxy <= miny) {
+        TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxx <= minx ||
+        maxy <= miny) {
         const float half = static_cast<float>(box) / 2;
         Canvas(out).fill(Circle{half, half, target / 2}, colour);
         return out;

@@ -20,6 +20,7 @@ inline constexpr std::array<std::uint32_t, 4> kSeatColours{kRed, kBlue, kYellow,
 inline constexpr std::array<std::string_view, 4> kSeatNames{"Red", "Blue", "Yellow", "Green"};
 
 inline constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+inline constexpr std::uint32_t kDeepRed = 0xFFC62828;   // quit plates: white text on it reads at 5.6 : 1
 inline constexpr std::uint32_t kInk = 0xFF263238;       // outlines, pips and dark text
 inline constexpr std::uint32_t kPaper = 0xFFFAFAFA;     // panels and light cells
 inline constexpr std::uint32_t kSlate = 0xFF455A64;     // borders on light surfaces

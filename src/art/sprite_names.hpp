@@ -21,12 +21,14 @@ inline constexpr std::string_view kCellHomeRed = "Cell/Home/Red";
 inline constexpr std::string_view kCellHomeBlue = "Cell/Home/Blue";
 inline constexpr std::string_view kCellHomeYellow = "Cell/Home/Yellow";
 inline constexpr std::string_view kCellHomeGreen = "Cell/Home/Green";
-inline constexpr std::array<std::string_view, 4> kCellHome{kCellHomeRed, kCellHomeBlue, kCellHomeYellow, kCellHomeGreen};
+inline constexpr std::array<std::string_view, 4> kCellHome{kCellHomeRed, kCellHomeBlue, kCellHomeYellow,
+                                                           kCellHomeGreen};
 inline constexpr std::string_view kCellStartRed = "Cell/Start/Red";
 inline constexpr std::string_view kCellStartBlue = "Cell/Start/Blue";
 inline constexpr std::string_view kCellStartYellow = "Cell/Start/Yellow";
 inline constexpr std::string_view kCellStartGreen = "Cell/Start/Green";
-inline constexpr std::array<std::string_view, 4> kCellStart{kCellStartRed, kCellStartBlue, kCellStartYellow, kCellStartGreen};
+inline constexpr std::array<std::string_view, 4> kCellStart{kCellStartRed, kCellStartBlue, kCellStartYellow,
+                                                            kCellStartGreen};
 inline constexpr std::string_view kCellSafeMarker = "Cell/SafeMarker";
 inline constexpr std::string_view kYardRed = "Yard/Red";
 inline constexpr std::string_view kYardBlue = "Yard/Blue";
@@ -80,7 +82,8 @@ inline constexpr std::string_view kFirework4 = "Firework/4";
 inline constexpr std::string_view kFirework5 = "Firework/5";
 inline constexpr std::string_view kFirework6 = "Firework/6";
 inline constexpr std::string_view kFirework7 = "Firework/7";
-inline constexpr std::array<std::string_view, 8> kFirework{kFirework0, kFirework1, kFirework2, kFirework3, kFirework4, kFirework5, kFirework6, kFirework7};
+inline constexpr std::array<std::string_view, 8> kFirework{kFirework0, kFirework1, kFirework2, kFirework3,
+                                                           kFirework4, kFirework5, kFirework6, kFirework7};
 
 // UI
 inline constexpr std::string_view kUiButton = "UI/Button";
@@ -89,6 +92,8 @@ inline constexpr std::string_view kUiPanel = "UI/Panel";
 inline constexpr std::string_view kUiSwitchOn = "UI/Switch/On";
 inline constexpr std::string_view kUiSwitchOff = "UI/Switch/Off";
 inline constexpr std::string_view kUiChooser = "UI/Chooser";
+/// The chooser for a pawn above it: its tail points up.
+inline constexpr std::string_view kUiChooserBelow = "UI/ChooserBelow";
 inline constexpr std::string_view kUiWarning = "UI/Warning";
 inline constexpr std::string_view kUiLogo = "UI/Logo";
 inline constexpr std::string_view kUiFocusRing = "UI/FocusRing";
@@ -96,7 +101,8 @@ inline constexpr std::string_view kUiWinnerRed = "UI/Winner/Red";
 inline constexpr std::string_view kUiWinnerBlue = "UI/Winner/Blue";
 inline constexpr std::string_view kUiWinnerYellow = "UI/Winner/Yellow";
 inline constexpr std::string_view kUiWinnerGreen = "UI/Winner/Green";
-inline constexpr std::array<std::string_view, 4> kUiWinner{kUiWinnerRed, kUiWinnerBlue, kUiWinnerYellow, kUiWinnerGreen};
+inline constexpr std::array<std::string_view, 4> kUiWinner{kUiWinnerRed, kUiWinnerBlue, kUiWinnerYellow,
+                                                           kUiWinnerGreen};
 
 // Icons
 inline constexpr std::string_view kIconMale = "Icon/Male";

@@ -71,10 +71,14 @@ Image toggle(bool on) {
 }
 
 // A speech bubble that points down at the pawn it belongs to; the two dice sit inside.
-Image chooser() {
+/// The die chooser's bubble, its tail pointing down at the pawn below it, or up at the pawn above it.
+Image chooser(bool tailUp) {
     Image img = Image::blank(240, 150);
     Canvas c(img);
-    const Shape parts[] = {RoundedRect{6, 6, 228, 112, 26}, Polygon{{{100, 112}, {140, 112}, {120, 142}}}};
+    const float top = tailUp ? 32 : 6;
+    const float base = tailUp ? 38 : 112;
+    const float tip = tailUp ? 8 : 142;
+    const Shape parts[] = {RoundedRect{6, top, 228, 112, 26}, Polygon{{{100, base}, {140, base}, {120, tip}}}};
     for (const Shape& s : parts) c.glow(s, 6, 0x40000000);
     for (const Shape& s : parts) c.stroke(s, 6, palette::kSlate);
     for (const Shape& s : parts) c.fill(s, palette::kWhite);
@@ -82,8 +86,7 @@ Image chooser() {
 }
 
 // Text with a dark outline and a drop shadow; `colourAt(x)` gives the fill for each column of the text.
-template <class ColourAt>
-Image wordArt(std::string_view text, int size, int outline, ColourAt colourAt) {
+template <class ColourAt> Image wordArt(std::string_view text, int size, int outline, ColourAt colourAt) {
     const TextStyle bodyStyle{Face::Bold, size, palette::kWhite, 0};
     const Image body = renderText(text, bodyStyle);
     const Image rim = renderText(text, {Face::Bold, size, palette::kInk, outline});
@@ -114,7 +117,8 @@ Image logo() {
     });
     Image img = Image::blank(640, 200);
     Canvas c(img);
-    const float scale = std::min({1.0f, 620.0f / static_cast<float>(word.width), 190.0f / static_cast<float>(word.height)});
+    const float scale =
+        std::min({1.0f, 620.0f / static_cast<float>(word.width), 190.0f / static_cast<float>(word.height)});
     c.draw(word, 320, 100, scale);
     return img;
 }
@@ -166,7 +170,8 @@ void addUiArt(SpriteTable& t) {
     t.push_back({std::string(sprite::kUiPanel), [] { return panel(560, 400, palette::kSlate, 0); }});
     t.push_back({std::string(sprite::kUiSwitchOn), [] { return toggle(true); }});
     t.push_back({std::string(sprite::kUiSwitchOff), [] { return toggle(false); }});
-    t.push_back({std::string(sprite::kUiChooser), chooser});
+    t.push_back({std::string(sprite::kUiChooser), [] { return chooser(false); }});
+    t.push_back({std::string(sprite::kUiChooserBelow), [] { return chooser(true); }});
     t.push_back({std::string(sprite::kUiWarning), [] { return panel(560, 320, palette::kAmber, 72); }});
     t.push_back({std::string(sprite::kUiLogo), logo});
     t.push_back({std::string(sprite::kUiFocusRing), focusRing});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/chooser_place.hpp"
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
 #include "core/utility.hpp"
@@ -10,12 +11,21 @@
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
 
+void ButtonScripts::Awake() { sceneOrder_ = gameObject().get<platform::TapTarget>()->order; }
+
 void ButtonScripts::OnEnable() {
     platform::SceneObject& button = gameObject();
     button.get<platform::SpriteRenderer>()->setEnabled(false);
     const Coin& coin = pawn();
     const bool allowed = isFirstButton ? coin.TakeInput : coin.TakeInput2;
     button.get<platform::Button>()->interactable = allowed;
+    // A die on offer alone takes the whole bubble, beneath the other control, which keeps its own spot.
+    const bool alone = allowed && !(isFirstButton ? coin.TakeInput2 : coin.TakeInput);
+    auto& target = *button.get<platform::TapTarget>();
+    target.size = alone ? platform::Vec2{board::kChooserBodyWidth, board::kChooserBodyHeight}
+                        : platform::Vec2{board::kChooserButton, board::kChooserButton};
+    target.offset = {alone ? -button.localPosition().x : 0, 0};
+    target.order = alone ? sceneOrder_ - 1 : sceneOrder_;
     auto& text = *button.child(0).get<platform::TextElement>();
     text.setEnabled(allowed);
     text.text = std::to_string(isFirstButton ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2);

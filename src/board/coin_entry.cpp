@@ -1,4 +1,6 @@
 #include "board/coin.hpp"
+
+#include "board/chooser_place.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
@@ -75,7 +77,11 @@ void Coin::SelfBlink() { SetHighlight(true); }
 
 void Coin::SetHighlight(bool on) { gameObject().get<platform::Animator>()->setEnabled(on); }
 
-void Coin::ShowChooser(bool shown) { gameObject().child(0).SetActive(shown); }
+void Coin::ShowChooser(bool shown) {
+    platform::SceneObject& chooser = gameObject().child(0);
+    if (shown) board::PlaceChooser(chooser, gameObject().position());
+    chooser.SetActive(shown);
+}
 
 int Coin::PawnIndex() const {
     const auto& pawns = ViewController::Find().CoinsOf(PawnColor);

@@ -37,7 +37,9 @@ void Coin::ReachedHome() {
         if (pawns[static_cast<std::size_t>(i)]->get<Coin>()->CurrentTilePosition == FinalPosition) ++home;
 
     if (home < AppController::NumOfCoins) {
-        platform::engine().SendMessage(platform::Camera::main()->gameObject(), "DB");
+        // Only a person's homecoming may ask them to rate the game.
+        if (AppController::SeatOf(PawnColor) == PlayerState::User)
+            platform::engine().SendMessage(platform::Camera::main()->gameObject(), "DB");
     } else {
         AppController::clearedFlag(PawnColor) = true;
         ++AppController::playersLeft;

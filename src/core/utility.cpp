@@ -27,7 +27,8 @@ bool queryHits(const platform::TapTarget* target, TouchPhase phase, std::uint32_
     Utility::lastClickResult = false;
     const auto point = pressPoint(phase);
     if (!point) return false;
-    Utility::lastClickResult = platform::engine().TapTargetAt(*point, layers) == target;
+    Utility::lastClickResult =
+        platform::engine().TapTargetAt(*point, layers) == target && (!target || target->answersCurrentPress());
     return Utility::lastClickResult;
 }
 
@@ -43,7 +44,7 @@ bool Utility::isClicked_2D(const platform::TapTarget* target, bool) {
     lastClickResult = false;
     const auto point = pressPoint(TouchPhase::Began);
     if (!point) return false;
-    lastClickResult = target && target->OverlapPoint(*point);
+    lastClickResult = target && target->OverlapPoint(*point) && target->answersCurrentPress();
     return lastClickResult;
 }
 

@@ -26,7 +26,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kHeaderLine = "tablorix-match 1\n";
-constexpr std::string_view kSetAsideLine = "Saved match set aside: damaged or from another version";
+constexpr std::string_view kSetAsideLine = "set aside, damaged or from another version";
 constexpr int kMaxDie = 20; // a capture bonus is the largest value a die slot holds
 constexpr float kMaxCoordinate = 100;
 
@@ -201,7 +201,7 @@ std::optional<Json> parse(const std::string& text) {
 }
 
 void setAside() {
-    platform::logDebug(kSetAsideLine);
+    platform::logWarning("saved match", kSetAsideLine);
     store().storage->setAside();
 }
 
@@ -209,9 +209,10 @@ void setAside() {
 std::optional<Json> load() {
     Store& s = store();
     if (!s.storage) return std::nullopt;
-    const std::optional<std::string> text = s.storage->load();
-    if (!text || text->empty()) return std::nullopt;
-    std::optional<Json> match = parse(*text);
+    const platform::ReadResult read = s.storage->load();
+    if (read.status == platform::ReadResult::Status::Missing || (read.status == platform::ReadResult::Status::Read && read.text.empty()))
+        return std::nullopt;
+    std::optional<Json> match = read.status == platform::ReadResult::Status::Read ? parse(read.text) : std::nullopt;
     if (!match) setAside();
     return match;
 }
@@ -335,8 +336,9 @@ void save(Rest rest, int chooserPawn) {
     Store& s = store();
     if (!s.storage || AppController::IsGameOver) return;
     ++s.saves;
-    if (!s.storage->save(std::string(kHeaderLine) + snapshot(rest, chooserPawn).dump() + '\n'))
-        platform::logDebug("Saved match could not be written");
+    if (const std::string failure = s.storage->save(std::string(kHeaderLine) + snapshot(rest, chooserPawn).dump() + '\n');
+        !failure.empty())
+        platform::logWarning("saved match", "could not be written (" + failure + ")");
 }
 
 void forget() {

@@ -6,6 +6,7 @@
 #include "platform/animator.hpp"
 #include "platform/gui.hpp"
 #include "platform/log.hpp"
+#include "platform/notice.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
@@ -20,9 +21,7 @@ constexpr double kDueSlack = 1e-6; // app time accumulates 1/60 steps; a due tim
 
 Engine& engine() { return *currentEngine; }
 
-Engine::Engine() : audio_(std::make_unique<RecordingAudioOutput>()), previous_(currentEngine) {
-    currentEngine = this;
-}
+Engine::Engine() : audio_(std::make_unique<RecordingAudioOutput>()), previous_(currentEngine) { currentEngine = this; }
 
 Engine::~Engine() {
     routines_.clear();
@@ -99,7 +98,8 @@ void Engine::Invoke(Component& target, std::string_view name, double seconds) {
 }
 
 void Engine::CancelInvoke(Component& target, std::string_view name) {
-    std::erase_if(calls_, [&](const PendingCall& c) { return c.component == target.id_ && (name.empty() || c.name == name); });
+    std::erase_if(calls_,
+                  [&](const PendingCall& c) { return c.component == target.id_ && (name.empty() || c.name == name); });
 }
 
 bool Engine::IsInvoking(const Component& target, std::string_view name) const {
@@ -223,7 +223,8 @@ template <class Hook, class Has> void Engine::runHook(std::vector<Component*>& l
 }
 
 void Engine::runUpdates() {
-    runHook(updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_; });
+    runHook(
+        updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_; });
 }
 
 bool Engine::isDue(const RunningRoutine& r) const {
@@ -249,7 +250,8 @@ void Engine::runDue() {
         for (std::size_t i = 0; i < calls_.size(); ++i) {
             const auto& c = calls_[i];
             if (c.sequence > limit || c.due > clock_.time + kDueSlack) continue;
-            if (bestCall == calls_.size() || std::pair(c.due, c.sequence) < std::pair(calls_[bestCall].due, calls_[bestCall].sequence))
+            if (bestCall == calls_.size() ||
+                std::pair(c.due, c.sequence) < std::pair(calls_[bestCall].due, calls_[bestCall].sequence))
                 bestCall = i;
         }
         std::size_t bestRoutine = routines_.size();
@@ -267,7 +269,8 @@ void Engine::runDue() {
         for (std::size_t i = 0; i < tasks_.size(); ++i) {
             const auto& t = tasks_[i];
             if (t.sequence > limit || t.due > clock_.time + kDueSlack) continue;
-            if (bestTask == tasks_.size() || std::pair(t.due, t.sequence) < std::pair(tasks_[bestTask].due, tasks_[bestTask].sequence))
+            if (bestTask == tasks_.size() ||
+                std::pair(t.due, t.sequence) < std::pair(tasks_[bestTask].due, tasks_[bestTask].sequence))
                 bestTask = i;
         }
         if (bestTask < tasks_.size() &&
@@ -282,7 +285,8 @@ void Engine::runDue() {
         const bool haveRoutine = bestRoutine < routines_.size();
         if (!haveCall && !haveRoutine) break;
         const bool takeCall =
-            haveCall && (!haveRoutine || calls_[bestCall].due <= routines_[bestRoutine].routine.handle.promise().resumeAt);
+            haveCall &&
+            (!haveRoutine || calls_[bestCall].due <= routines_[bestRoutine].routine.handle.promise().resumeAt);
         if (takeCall) {
             PendingCall call = std::move(calls_[bestCall]);
             calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(bestCall));
@@ -311,7 +315,9 @@ void Engine::runAnimators(float dt) {
 
 void Engine::runGui() {
     Gui::beginPass();
-    runHook(guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
+    runHook(
+        guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
+    drawNotice(clock_.time);
 }
 
 void Engine::destroyNow(SceneObject& object) {

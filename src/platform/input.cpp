@@ -32,6 +32,7 @@ void Input::beginFrame() {
             if (first) {
                 primaryFinger_ = e.finger;
                 pointerWentDown_ = true;
+                ++pressNumber_;
                 pointerHeld_ = true;
                 pointerPosition_ = e.position;
             }
@@ -58,6 +59,7 @@ void Input::beginFrame() {
             break;
         case Kind::PointerDown:
             pointerWentDown_ = true;
+            ++pressNumber_;
             pointerHeld_ = mouseHeld_ = true;
             pointerPosition_ = e.position;
             break;
@@ -75,6 +77,11 @@ void Input::beginFrame() {
         }
     }
     queue_.clear();
+    if (backWentUp_ && backCatcher_) {
+        backWentDown_ = backWentUp_ = false;
+        const auto catcher = backCatcher_; // it may clear itself
+        catcher();
+    }
 
     std::vector<std::pair<long long, Touch>> ordered;
     for (const auto& [id, f] : fingers_) ordered.push_back({f.order, Touch{id, f.phase, f.position}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     /// Turns the queued events into this frame's state.
     void beginFrame();
 
+    /// While set, a released back key goes to `catcher` alone: in that frame the game sees no back key.
+    /// For what lies over the whole game, such as a full-screen advert.
+    void setBackCatcher(std::function<void()> catcher) { backCatcher_ = std::move(catcher); }
+
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     bool pointerWentDown() const { return pointerWentDown_; }
@@ -47,6 +52,8 @@ public:
     bool backWentUp() const { return backWentUp_; }
     bool keyWentDown(Key key) const { return (keysDown_ & bitOf(key)) != 0; }
     bool anyKeyWentDown() const { return keysDown_ != 0; }
+    /// How many presses (touch or mouse) have begun so far; the current press, once it has begun, is this number.
+    long long pressNumber() const { return pressNumber_; }
 
 private:
     enum class Kind { TouchDown, TouchMove, TouchUp, PointerDown, PointerMove, PointerUp, BackDown, BackUp, KeyDown };
@@ -72,6 +79,8 @@ private:
     Vec2 pointerPosition_;
     bool backWentDown_ = false, backWentUp_ = false;
     unsigned keysDown_ = 0;
+    long long pressNumber_ = 0;
+    std::function<void()> backCatcher_;
 };
 
 } // namespace platform

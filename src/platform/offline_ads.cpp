@@ -86,9 +86,11 @@ void destroyPanel(const PanelSlot& slot) {
 
 /// Runs `event` on the main thread `seconds` from now, unless the advert that asked is gone by then.
 void deliverLater(const std::shared_ptr<bool>& alive, double seconds, std::function<void()> event) {
-    engine().Post([alive = std::weak_ptr<bool>(alive), event = std::move(event)] {
-        if (alive.lock()) event();
-    }, seconds);
+    engine().Post(
+        [alive = std::weak_ptr<bool>(alive), event = std::move(event)] {
+            if (alive.lock()) event();
+        },
+        seconds);
 }
 
 class OfflineBanner : public BannerView {
@@ -141,7 +143,10 @@ public:
             if (alive.lock()) Close();
         };
     }
-    ~OfflineInterstitial() override { destroyPanel(panel_); }
+    ~OfflineInterstitial() override {
+        if (showing_ && *panel_) engine().input().setBackCatcher(nullptr);
+        destroyPanel(panel_);
+    }
 
     void LoadAd() override {
         const bool fail = settings_->failLoads;
@@ -161,6 +166,10 @@ public:
         loaded_ = false;
         showing_ = true;
         showPanel(panel_, true);
+        // The back key closes the advert and does nothing else.
+        engine().input().setBackCatcher([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.lock()) Close();
+        });
     }
 
 private:
@@ -170,6 +179,7 @@ private:
         if (!showing_ || closing_) return;
         closing_ = true;
         deliverLater(alive_, 0, [this] {
+            engine().input().setBackCatcher(nullptr);
             showPanel(panel_, false);
             showing_ = closing_ = false;
             if (OnAdClosed) OnAdClosed();
@@ -186,8 +196,7 @@ private:
 
 } // namespace
 
-OfflineAdsSdk::OfflineAdsSdk(OfflineAdsSettings settings)
-    : settings_(std::make_shared<OfflineAdsSettings>(settings)) {}
+OfflineAdsSdk::OfflineAdsSdk(OfflineAdsSettings settings) : settings_(std::make_shared<OfflineAdsSettings>(settings)) {}
 
 void OfflineAdsSdk::Initialize(const std::string& appId) { logDebug("Offline adverts for application " + appId); }
 

@@ -2,19 +2,17 @@
 
 #include "platform/log.hpp"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
 
-constexpr std::string_view kHeaderLine = "tablorix-preferences 1\n";
+constexpr std::string_view kHeader = "tablorix-preferences 1";
 
 bool validKey(std::string_view key) {
     return !key.empty() && key.find_first_of(std::string_view("=\n\0", 3)) == std::string_view::npos;
@@ -28,27 +26,32 @@ std::optional<int> parseValue(std::string_view text) {
     return value;
 }
 
-/// Adds every well-formed entry of `text` to `values`; false when anything else was found.
+/// Adds every well-formed entry of `text` to `values`; false when anything else was found. Lines may
+/// end in CRLF, and the last one needs no line end: people edit this file by hand.
 bool parseInto(std::string_view text, std::map<std::string, int, std::less<>>& values) {
-    bool intact = text.starts_with(kHeaderLine);
-    if (intact) text.remove_prefix(kHeaderLine.size());
+    bool intact = true;
+    bool first = true;
     while (!text.empty()) {
         const auto newline = text.find('\n');
-        // Every line we write ends in a newline, so a last line without one was cut short.
-        if (newline == std::string_view::npos) return false;
-        const auto line = text.substr(0, newline);
-        text.remove_prefix(newline + 1);
+        auto line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (std::exchange(first, false)) {
+            if (line == kHeader) continue;
+            intact = false;
+        }
         const auto equals = line.find('=');
         const auto key = line.substr(0, equals);
         const auto value = equals == std::string_view::npos ? std::nullopt : parseValue(line.substr(equals + 1));
         if (value && validKey(key)) values.insert_or_assign(std::string(key), *value);
         else intact = false;
     }
-    return intact;
+    return intact && !first;
 }
 
 std::string serialize(const std::map<std::string, int, std::less<>>& values) {
-    std::string text(kHeaderLine);
+    std::string text(kHeader);
+    text += '\n';
     for (const auto& [key, value] : values) text += key + '=' + std::to_string(value) + '\n';
     return text;
 }
@@ -59,72 +62,36 @@ std::filesystem::path homeFolder() {
     return user && user->pw_dir ? user->pw_dir : "";
 }
 
-// Makes the rename itself survive a power loss. Some file systems cannot sync a folder; the new file is
-// in place either way, so this is best effort.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 FilePreferenceStorage::FilePreferenceStorage(std::filesystem::path file) : file_(std::move(file)) {}
 
-std::optional<std::string> FilePreferenceStorage::load() {
-    std::FILE* in = std::fopen(file_.c_str(), "rb");
-    if (!in) {
-        if (errno != ENOENT) logDebug("Preferences file unreadable; starting from defaults");
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed) {
-        logDebug("Preferences file unreadable; starting from defaults");
-        return std::nullopt;
-    }
-    return text;
+ReadResult FilePreferenceStorage::load() {
+    ReadResult stored = readSmallFile(file_, kMaxBytes);
+    if (stored.status == ReadResult::Status::Unreadable) stored.reason = file_.string() + ": " + stored.reason;
+    return stored;
 }
 
-bool FilePreferenceStorage::save(const std::string& contents) {
-    const auto folder = file_.parent_path();
+std::string FilePreferenceStorage::save(const std::string& contents) {
     std::error_code error;
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) return false;
-
-    auto temp = file_;
-    temp += ".tmp";
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) return false;
-    bool written = std::fwrite(contents.data(), 1, contents.size(), out) == contents.size() &&
-                   std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-    written = std::fclose(out) == 0 && written;
-    if (!written || std::rename(temp.c_str(), file_.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    syncFolder(folder);
-    return true;
+    if (const auto folder = file_.parent_path(); !folder.empty()) std::filesystem::create_directories(folder, error);
+    const std::string failure =
+        error ? "cannot create its folder: " + error.message() : writeFileDurably(file_, contents);
+    return failure.empty() ? failure : file_.string() + ": " + failure;
 }
 
-bool FilePreferenceStorage::remove() {
+std::string FilePreferenceStorage::remove() {
     std::error_code error;
     std::filesystem::remove(file_, error);
-    if (error) return false;
-    syncFolder(file_.parent_path());
-    return true;
+    return error ? file_.string() + ": " + error.message() : std::string();
 }
 
-bool FilePreferenceStorage::setAside() {
+std::string FilePreferenceStorage::setAside() {
     auto aside = file_;
     aside += ".set-aside";
-    if (std::rename(file_.c_str(), aside.c_str()) != 0) return remove();
-    syncFolder(file_.parent_path());
-    return true;
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    return error ? remove() : std::string();
 }
 
 std::filesystem::path FilePreferenceStorage::defaultPath() {
@@ -136,14 +103,18 @@ std::filesystem::path FilePreferenceStorage::defaultPath() {
     return base / "tablorix" / "preferences.txt";
 }
 
-MemoryPreferenceStorage::MemoryPreferenceStorage(std::optional<std::string> contents) : contents_(std::move(contents)) {}
+MemoryPreferenceStorage::MemoryPreferenceStorage(std::optional<std::string> contents)
+    : contents_(std::move(contents)) {}
 
-std::optional<std::string> MemoryPreferenceStorage::load() { return contents_; }
+ReadResult MemoryPreferenceStorage::load() {
+    if (!contents_) return {};
+    return {ReadResult::Status::Read, *contents_, {}};
+}
 
-bool MemoryPreferenceStorage::save(const std::string& contents) {
-    if (failSaves_) return false;
+std::string MemoryPreferenceStorage::save(const std::string& contents) {
+    if (failSaves_) return "saving refused";
     contents_ = contents;
-    return true;
+    return {};
 }
 
 Preferences::Preferences(std::unique_ptr<PreferenceStorage> storage) : storage_(std::move(storage)) { load(); }
@@ -157,17 +128,25 @@ bool Preferences::HasKey(std::string_view key) const { return values_.find(key) 
 
 void Preferences::SetInt(std::string_view key, int value) {
     if (!validKey(key)) {
-        logDebug("Preferences key refused: empty, or holds '=', a newline or NUL");
+        logError("prefs", "key refused: empty, or holds '=', a newline or NUL");
         return;
     }
     values_.insert_or_assign(std::string(key), value);
-    if (!storage_->save(serialize(values_))) logDebug("Preferences could not be saved");
+    if (keepStored_) return;
+    if (const std::string failure = storage_->save(serialize(values_)); !failure.empty())
+        logWarning("prefs", "a change could not be saved (" + failure + ")");
 }
 
 void Preferences::load() {
     values_.clear();
-    const auto text = storage_->load();
-    if (text && !parseInto(*text, values_)) logDebug("Preferences file damaged; what could not be read starts from defaults");
+    const ReadResult stored = storage_->load();
+    keepStored_ = stored.status == ReadResult::Status::Unreadable;
+    if (keepStored_)
+        logWarning("prefs", "preferences cannot be read (" + stored.reason +
+                                "); playing on defaults, and changes will not be saved");
+    else if (stored.status == ReadResult::Status::Read && !parseInto(stored.text, values_))
+        logWarning("prefs", "preferences damaged; what could not be read starts from its default, and the "
+                            "file is repaired at the next change");
 }
 
 Preferences& preferences() {

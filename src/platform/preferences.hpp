@@ -8,32 +8,39 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_store.hpp"
+
 namespace platform {
 
 /// Where the preferences text lives: a file on the desktop, browser storage on the web, memory in tests.
 class PreferenceStorage {
 public:
     virtual ~PreferenceStorage() = default;
-    /// The stored text, or nothing when there is none (or it cannot be read; the storage logs that itself).
-    virtual std::optional<std::string> load() = 0;
+    /// The stored text; Missing when nothing was ever stored, Unreadable (with the reason) when something
+    /// is stored that cannot be read.
+    virtual ReadResult load() = 0;
     /// Replaces the stored text as one step: afterwards either the old or the new text is stored, never a mix.
-    virtual bool save(const std::string& contents) = 0;
-    /// Forgets the stored text; by default by storing an empty one.
-    virtual bool remove() { return save({}); }
+    /// Returns an empty string on success, else why it failed.
+    virtual std::string save(const std::string& contents) = 0;
+    /// Forgets the stored text; by default by storing an empty one. Returns an empty string on success.
+    virtual std::string remove() { return save({}); }
     /// Moves the stored text out of the way, where it is no longer loaded; by default it is forgotten.
-    virtual bool setAside() { return remove(); }
+    virtual std::string setAside() { return remove(); }
 };
 
+/// A small text file, read without blocking and saved durably (see writeFileDurably).
 class FilePreferenceStorage : public PreferenceStorage {
 public:
-    explicit FilePreferenceStorage(std::filesystem::path file);
-    std::optional<std::string> load() override;
-    bool save(const std::string& contents) override;
-    bool remove() override;
-    /// Renames the file to the same name with ".set-aside" added, replacing an older one.
-    bool setAside() override;
+    /// A preferences file is a few hundred bytes; anything much larger is not one.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
 
-    const std::filesystem::path& path() const { return file_; }
+    explicit FilePreferenceStorage(std::filesystem::path file);
+    ReadResult load() override;
+    std::string save(const std::string& contents) override;
+    /// Deletes the file.
+    std::string remove() override;
+    /// Renames the file to the same name with ".set-aside" added, replacing an older one.
+    std::string setAside() override;
 
     /// $XDG_CONFIG_HOME/tablorix/preferences.txt, else $HOME/.config/tablorix/preferences.txt.
     static std::filesystem::path defaultPath();
@@ -45,8 +52,8 @@ private:
 class MemoryPreferenceStorage : public PreferenceStorage {
 public:
     explicit MemoryPreferenceStorage(std::optional<std::string> contents = std::nullopt);
-    std::optional<std::string> load() override;
-    bool save(const std::string& contents) override;
+    ReadResult load() override;
+    std::string save(const std::string& contents) override;
 
     const std::optional<std::string>& contents() const { return contents_; }
     void setFailSaves(bool fail) { failSaves_ = fail; }
@@ -63,15 +70,19 @@ public:
 
     int GetInt(std::string_view key, int fallback = 0) const;
     bool HasKey(std::string_view key) const;
-    /// Keys that are empty or hold '=', a newline or a NUL are refused with a debug line.
+    /// Keys that are empty or hold '=', a newline or a NUL are refused with an error in the log. A change
+    /// that cannot be saved still holds in memory, with a warning.
     void SetInt(std::string_view key, int value);
 
-    /// Replaces what is in memory with what the storage holds, keeping every well-formed entry.
+    /// Replaces what is in memory with what the storage holds, keeping every well-formed entry. Stored
+    /// text that cannot be read at all is left as it is: the values start from their defaults and no
+    /// change is saved over it.
     void load();
 
 private:
     std::unique_ptr<PreferenceStorage> storage_;
     std::map<std::string, int, std::less<>> values_;
+    bool keepStored_ = false;
 };
 
 /// The process-wide store. Until a storage is installed it keeps its values in memory only.

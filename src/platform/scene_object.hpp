@@ -60,7 +60,8 @@ public:
     template <class T> T* get() const {
         // Exact class first: a cheap type comparison serves nearly every lookup.
         for (const auto& c : components_)
-            if (typeid(*c) == typeid(T) && !c->destroyed_) return static_cast<T*>(c.get());
+            if (const Component& component = *c; typeid(component) == typeid(T) && !c->destroyed_)
+                return static_cast<T*>(c.get());
         for (const auto& c : components_)
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) return typed;
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine.hpp"
 #include "platform/scene_object.hpp"
 
 namespace platform {
@@ -24,7 +25,7 @@ TapTarget& TapTarget::circle(SceneObject& object, float radius, int order) {
 
 bool TapTarget::OverlapPoint(Vec2 world) const {
     const Vec3 centre = gameObject().position();
-    const Vec3 scale = gameObject().lossyScale();
+    const Vec3 scale = keepsSize ? Vec3{1, 1, 1} : gameObject().lossyScale();
     const float dx = world.x - (centre.x + offset.x * scale.x);
     const float dy = world.y - (centre.y + offset.y * scale.y);
     if (shape == Shape::Circle) {
@@ -33,5 +34,9 @@ bool TapTarget::OverlapPoint(Vec2 world) const {
     }
     return std::fabs(dx) <= size.x * std::fabs(scale.x) / 2 && std::fabs(dy) <= size.y * std::fabs(scale.y) / 2;
 }
+
+void TapTarget::OnEnable() { shownAtPress_ = engine().input().pressNumber(); }
+
+bool TapTarget::answersCurrentPress() const { return engine().input().pressNumber() > shownAtPress_; }
 
 } // namespace platform

@@ -20,12 +20,25 @@ public:
     Vec2 size{1, 1};    // box size in the object's local units (scaled with the object)
     float radius = 0.5; // circle radius in local units
     Vec2 offset{};
-    int order = 0;            // higher order lies above
-    std::uint32_t layer = 1;  // bit of the layer mask
-    bool focusable = true;    // the keyboard's focus may rest on it (not on a dialog's backdrop)
+    int order = 0;           // higher order lies above
+    std::uint32_t layer = 1; // bit of the layer mask
+    /// Keeps its size while its object is scaled: a dialog's blocker covers the view from the frame the
+    /// dialog is shown, however small its opening animation starts.
+    bool keepsSize = false;
+    bool focusable = true; // the keyboard's focus may rest on it (not on a dialog's backdrop)
 
     /// The target's own point test at a world point.
     bool OverlapPoint(Vec2 world) const;
+    /// Whether the current press may act on this target: a target shown (or enabled) while a press was
+    /// already down answers only from the next press on, so the press that opens a dialog, and its
+    /// release, never act on the dialog's own controls. It still covers what lies beneath it.
+    bool answersCurrentPress() const;
+
+protected:
+    void OnEnable() override;
+
+private:
+    long long shownAtPress_ = -1;
 };
 
 } // namespace platform

@@ -13,7 +13,7 @@ void Button::Update() {
     if (!own || !camera) return;
     const Vec2 pointer = engine().input().pointerPosition();
     const Vec3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
-    if (engine().TapTargetAt({world.x, world.y}) == own) onClick();
+    if (engine().TapTargetAt({world.x, world.y}) == own && own->answersCurrentPress()) onClick();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/url_opener.hpp"
 
 #include "platform/log.hpp"
+#include "platform/notice.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -22,9 +23,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 bool validScheme(std::string_view scheme) {
     const auto isAlpha = [](unsigned char c) { return std::isalpha(c) != 0; };
-    return !scheme.empty() && isAlpha(scheme.front()) && std::all_of(scheme.begin(), scheme.end(), [&](unsigned char c) {
-        return isAlpha(c) || std::isdigit(c) || c == '+' || c == '-' || c == '.';
-    });
+    return !scheme.empty() && isAlpha(scheme.front()) &&
+           std::all_of(scheme.begin(), scheme.end(), [&](unsigned char c) {
+               return isAlpha(c) || std::isdigit(c) || c == '+' || c == '-' || c == '.';
+           });
 }
 
 /// Why `url` must not be opened, or nothing when it is a web address with a host.
@@ -47,31 +49,32 @@ std::optional<std::string> refusal(std::string_view url) {
     return std::nullopt;
 }
 
-std::vector<pid_t>& launched() {
-    static std::vector<pid_t> pids;
-    return pids;
+void reportUnopened(const std::string& url) {
+    logWarning("url", "the page could not be opened: " + url);
+    showNotice("The page could not be opened:\n" + url);
 }
 
-// Collects earlier openers that have finished, so none stays a zombie for long, without taking SIGCHLD
-// away from the rest of the program. A pid someone else already reaped (ECHILD) is dropped too.
-void reapFinished() {
-    std::erase_if(launched(), [](pid_t pid) {
-        const pid_t result = ::waitpid(pid, nullptr, WNOHANG);
-        return result == pid || (result < 0 && errno != EINTR);
-    });
+struct Launched {
+    pid_t pid;
+    std::string url;
+};
+
+std::vector<Launched>& launched() {
+    static std::vector<Launched> openers;
+    return openers;
 }
 
 bool spawnXdgOpen(const std::string& url) {
-    reapFinished();
+    checkOpenedUrls();
     char program[] = "xdg-open";
     std::string argument = url;
     char* argv[] = {program, argument.data(), nullptr};
     pid_t pid = 0;
     if (const int error = ::posix_spawnp(&pid, program, nullptr, nullptr, argv, environ); error != 0) {
-        logDebug(std::string("Could not start xdg-open: ") + std::strerror(error));
+        logWarning("url", std::string("could not start xdg-open: ") + std::strerror(error));
         return false;
     }
-    launched().push_back(pid);
+    launched().push_back({pid, url});
     return true;
 }
 
@@ -86,10 +89,26 @@ void setUrlOpener(UrlOpener opener) { currentOpener() = opener ? std::move(opene
 
 bool openUrl(std::string_view url) {
     if (const auto reason = refusal(url)) {
-        logDebug("Refused to open URL: " + *reason);
+        logWarning("url", "refused to open an address: " + *reason);
         return false;
     }
-    return currentOpener()(std::string(url));
+    const std::string address(url);
+    if (currentOpener()(address)) return true;
+    reportUnopened(address);
+    return false;
+}
+
+// Collects openers that have finished, so none stays a zombie for long, without taking SIGCHLD away from
+// the rest of the program. A pid someone else already reaped (ECHILD) is dropped without a word.
+void checkOpenedUrls() {
+    std::vector<std::string> failed;
+    std::erase_if(launched(), [&](const Launched& opener) {
+        int status = 0;
+        const pid_t result = ::waitpid(opener.pid, &status, WNOHANG);
+        if (result == opener.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failed.push_back(opener.url);
+        return result == opener.pid || (result < 0 && errno != EINTR);
+    });
+    for (const std::string& url : failed) reportUnopened(url);
 }
 
 } // namespace platform

@@ -13,7 +13,9 @@
 #include "shell/bool_true.hpp"
 #include "shell/dialog_boxes.hpp"
 #include "shell/exit_dialogue.hpp"
+#include "shell/finishing_order.hpp"
 #include "shell/game_over_script.hpp"
+#include "shell/game_over_summary.hpp"
 #include "shell/pause_dialogue.hpp"
 #include "shell/quit_app.hpp"
 #include "shell/quit_game.hpp"
@@ -36,9 +38,12 @@ constexpr std::string_view kQuitGame = "Quit game";
 
 namespace palette = art::palette;
 
-constexpr float kCaptionY = -13.0f;
+/// Just under the lower dice, above the bar the end of the match leaves.
+constexpr float kCaptionY = -12.05f;
 namespace sprite = art::sprite;
 using platform::SceneObject;
+
+constexpr float kChoicesBarY = -14.4f;
 
 /// A colour's finish announcement: a banner across its yard, which its pawns have all left by then.
 SceneObject& addWinner(PawnType colour) {
@@ -55,10 +60,27 @@ void addRestart(std::string name, SceneObject& box, platform::Vec2 at, const ui:
     ui::button(std::move(name), &box, at, look).addComponent<Restart>().level = level;
 }
 
-/// The end of the match: play again, back to the menu, or close it to look at the board. It asks for an
+/// The end of the match's two choices as a bar along the bottom of the view: what stays on the board
+/// once the end-of-match dialog is closed. Its marker keeps the finished board still.
+SceneObject& addChoicesBar() {
+    SceneObject& bar =
+        ui::sprite("MatchOverBar", nullptr, {0, kChoicesBarY}, sprite::kUiPanel, {17, 3.4f}, ui::kDialogOrder);
+    bar.addComponent<DialogBoxes>();
+    const int order = ui::kDialogOrder + 2;
+    const platform::Vec2 size{7.6f, 2.4f};
+    addRestart("BtnRestartMatchOver", bar, {-4.1f, 0},
+               {size, palette::kGreen, text::kAgain, sprite::kIconRestart, order}, Board);
+    addRestart("BtnHomeMatchOver", bar, {4.1f, 0}, {size, palette::kBlue, text::kMenu, sprite::kIconHome, order},
+               MainMenu);
+    bar.SetActive(false);
+    return bar;
+}
+
+/// The end of the match: where each colour finished and who was still playing; play again, back to the
+/// menu, or close it to look at the board with the same two choices on the bar below. It asks for an
 /// advert and plays its sound each time it opens.
-SceneObject& addGameOver() {
-    SceneObject& dialog = ui::dialog("GameOverDialogue", {15, 11});
+SceneObject& addGameOver(const FinishingOrder& finishing, SceneObject& choicesBar) {
+    SceneObject& dialog = ui::dialog("GameOverDialogue", {16.4f, 14});
     dialog.addComponent<platform::AudioSource>(std::string(art::sound::kHome));
     dialog.addComponent<BoolTrue>();
     dialog.addComponent<gameOverScript>();
@@ -66,16 +88,22 @@ SceneObject& addGameOver() {
     SceneObject& box = ui::box(dialog);
     box.setLocalPosition(board::kBoardCentre);
     const int order = ui::kDialogOrder + 2;
-    ui::label("Title", &box, {0, 3.2f}, text::kGameOver, 1.5f, order, ui::tint(palette::kInk), true);
-    ui::label("Body", &box, {0, 1.3f}, text::kPlayAgain, 0.8f, order, ui::tint(palette::kSlate));
+    ui::label("Title", &box, {0, 5.0f}, text::kGameOver, 1.5f, order, ui::tint(palette::kInk), true);
+    auto& summary = dialog.addComponent<GameOverSummary>();
+    summary.order = &finishing;
+    summary.choicesBar = &choicesBar;
+    for (std::size_t i = 0; i < summary.rows.size(); ++i)
+        summary.rows[i] = &ui::label("Standing" + std::to_string(i), &box, {0, 3.2f - 1.15f * static_cast<float>(i)},
+                                     {}, 0.85f, order, ui::tint(palette::kSlate), i == 0);
+    ui::label("Body", &box, {0, -1.7f}, text::kPlayAgain, 0.8f, order, ui::tint(palette::kSlate));
     const platform::Vec2 size{6.2f, 2.6f};
-    addRestart("BtnRestartGameOver", box, {-3.4f, -2.4f}, {size, palette::kGreen, text::kAgain, sprite::kIconRestart, order},
-               Board);
-    addRestart("BtnHomeGameOver", box, {3.4f, -2.4f}, {size, palette::kBlue, text::kMenu, sprite::kIconHome, order},
+    addRestart("BtnRestartGameOver", box, {-3.4f, -4.0f},
+               {size, palette::kGreen, text::kAgain, sprite::kIconRestart, order}, Board);
+    addRestart("BtnHomeGameOver", box, {3.4f, -4.0f}, {size, palette::kBlue, text::kMenu, sprite::kIconHome, order},
                MainMenu);
     ui::ButtonLook close{{1.9f, 1.9f}, palette::kRed, {}, sprite::kIconClose, order};
     close.round = true;
-    ui::button("BtnCloseGameOver", &box, {6.4f, 4.4f}, close).addComponent<QuitGame>();
+    ui::button("BtnCloseGameOver", &box, {7.1f, 5.9f}, close).addComponent<QuitGame>();
     return dialog;
 }
 
@@ -88,11 +116,13 @@ SceneObject& addPauseDialog() {
     const int order = ui::kOverDialogOrder + 2;
     ui::label("Title", &box, {0, 5.3f}, text::kPaused, 1.5f, order, ui::tint(palette::kInk), true);
     const platform::Vec2 size{10, 2.4f};
-    auto& resume = ui::button("BtnResume", &box, {0, 2.6f}, {size, palette::kGreen, text::kResume, sprite::kIconPlay, order})
-                       .addComponent<ExitDialogue>();
+    auto& resume =
+        ui::button("BtnResume", &box, {0, 2.6f}, {size, palette::kGreen, text::kResume, sprite::kIconPlay, order})
+            .addComponent<ExitDialogue>();
     resume.Dialogue = &dialog;
     resume.Istrue = true;
-    addRestart("BtnRestart", box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order}, Board);
+    addRestart("BtnRestart", box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order},
+               Board);
     addRestart("BtnHome", box, {0, -2.8f}, {size, palette::kAmber, text::kMenu, sprite::kIconHome, order}, MainMenu);
     ui::button("BtnExit", &box, {0, -5.5f}, {size, palette::kRed, text::kQuitGame, sprite::kIconQuit, order})
         .addComponent<ExitBtn>();
@@ -103,7 +133,7 @@ SceneObject& addPauseDialog() {
 
 BoardDialogs addBoardDialogs() {
     addBoardLooks();
-    // In the band between the lower dice and the advert strip, where no control lies.
+    // In the band between the lower dice and the end-of-match bar, where no control lies.
     ui::label("Caption", nullptr, {0, kCaptionY}, {}, 0.75f, ui::kContentOrder, ui::tint(palette::kWhite), true)
         .addComponent<MatchCaption>();
     BoardDialogs dialogs;
@@ -121,7 +151,9 @@ BoardDialogs addBoardDialogs() {
     backKey.showDialogOnEscape = true;
     // Dialogs after every control beneath them: components update in creation order, so a tap that closes
     // a dialog has been seen by those controls, still covered, before the dialog goes.
-    dialogs.GameOverDialogue = &addGameOver();
+    auto& order = platform::engine().CreateObject("FinishingOrder").addComponent<FinishingOrder>();
+    SceneObject& choicesBar = addChoicesBar();
+    dialogs.GameOverDialogue = backKey.closedFirst = &addGameOver(order, choicesBar);
     pause.Dialogue = backKey.EscapeDialog = &addPauseDialog();
     return dialogs;
 }

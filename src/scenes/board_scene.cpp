@@ -8,6 +8,7 @@
 #include "art/sprite_names.hpp"
 #include "board/board_layout.hpp"
 #include "board/button_scripts.hpp"
+#include "board/chooser_place.hpp"
 #include "board/coin.hpp"
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
@@ -25,6 +26,7 @@
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
+#include "scenes/ui_kit.hpp"
 
 namespace scenes {
 namespace {
@@ -51,8 +53,10 @@ enum Order : int {
     kFireworks = 40,
 };
 
-constexpr float kDieSize = 1.2f;
-constexpr float kDieSpacing = 1.3f; // centre to centre of the two dice
+constexpr float kDieSize = 1.6f;
+constexpr float kDieSpacing = 1.75f; // centre to centre of the two dice
+constexpr platform::Vec2 kDicePadSize{2 * kDieSpacing + 0.2f, kDieSize + 0.4f};
+constexpr float kChooserValueX = 0.55f; // each die's value, either side of the chooser's middle
 constexpr float kPawnSize = 0.9f;
 
 std::size_t seatIndex(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
@@ -146,17 +150,19 @@ std::vector<SceneObject*> addSafeMarkers() {
 
 /// One control of a pawn's die chooser: a button whose first child shows the die's value.
 void addChooserButton(SceneObject& chooser, Coin& coin, bool isFirstButton) {
-    const float x = (isFirstButton ? -0.5f : 0.5f) * kDieSpacing * 0.85f;
+    const float x = isFirstButton ? -kChooserValueX : kChooserValueX;
+    const platform::Vec2 size{board::kChooserButton, board::kChooserButton};
     SceneObject& button = addSprite(isFirstButton ? "Die1Button" : "Die2Button", &chooser, {x, 0.13f, 0},
-                                    sprite::kUiButtonRound, {0.9f, 0.9f}, kChooserButton);
-    platform::TapTarget::box(button, {0.9f, 0.9f}, kChooserButton);
+                                    sprite::kUiButtonRound, size, kChooserButton);
+    platform::TapTarget::box(button, size, kChooserButton);
     button.addComponent<platform::Button>().onClick = [&coin, isFirstButton] {
         if (isFirstButton) coin.DiceInput1();
         else coin.DiceInput2();
     };
     button.addComponent<ButtonScripts>().isFirstButton = isFirstButton;
     SceneObject& value = platform::engine().CreateObject("Value", &button);
-    value.addComponent<platform::TextElement>("0", 0.7f, platform::Color::rgb(art::palette::kInk), kChooserText).bold = true;
+    value.addComponent<platform::TextElement>("0", 0.7f, platform::Color::rgb(art::palette::kInk), kChooserText).bold =
+        true;
 }
 
 SceneObject& addFireworks(SceneObject& pawn) {
@@ -180,9 +186,9 @@ SceneObject& addFireworks(SceneObject& pawn) {
 /// A pawn in its yard spot, hidden until the board starts. Child 0 is its die chooser, child 1 its
 /// fireworks.
 SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, SceneObject& tiles) {
-    SceneObject& pawn = addSprite(std::string(colourName(colour)) + "Pawn" + std::to_string(index), &pawns,
-                                  board::yardSpots(colour)[index], sprite::kPawn[seatIndex(colour)],
-                                  {kPawnSize, kPawnSize}, kPawn);
+    SceneObject& pawn =
+        addSprite(std::string(colourName(colour)) + "Pawn" + std::to_string(index), &pawns,
+                  board::yardSpots(colour)[index], sprite::kPawn[seatIndex(colour)], {kPawnSize, kPawnSize}, kPawn);
     platform::TapTarget::circle(pawn, kPawnSize / 2, kPawn);
     auto& audio = pawn.addComponent<platform::AudioSource>(std::string(art::sound::kCapture));
     auto& blink = pawn.addComponent<platform::Animator>();
@@ -203,7 +209,8 @@ SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, Sce
     coin.pawnAudio = &audio;
     coin.coinMoveSound = std::string(art::sound::kStep);
 
-    SceneObject& chooser = addSprite("Chooser", &pawn, {0, 1.15f, 0}, sprite::kUiChooser, {2.4f, 1.5f}, kChooser);
+    SceneObject& chooser = addSprite("Chooser", &pawn, {0, 1.15f, 0}, sprite::kUiChooser,
+                                     {board::kChooserWidth, board::kChooserHeight}, kChooser);
     addChooserButton(chooser, coin, true);
     addChooserButton(chooser, coin, false);
     chooser.SetActive(false);
@@ -217,15 +224,21 @@ SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, Sce
 Vec3 dicePlace(PawnType colour) {
     const Vec3 yard = board::yardCentre(colour);
     const float fromCentre = board::kBoardHalfSize + 2.1f;
-    const float y = yard.y < board::kBoardCentre.y ? board::kBoardCentre.y - fromCentre : board::kBoardCentre.y + fromCentre;
+    const float y =
+        yard.y < board::kBoardCentre.y ? board::kBoardCentre.y - fromCentre : board::kBoardCentre.y + fromCentre;
     return {yard.x - kDieSpacing / 2, y, 0};
 }
 
 platform::AnimationClip rollClip(PawnType colour) {
     platform::AnimationClip roll;
     roll.duration = 0.6f;
-    for (auto [time, degrees, grow] : {std::tuple{0.0f, 0.0f, 1.0f}, {0.1f, -14.0f, 1.06f}, {0.2f, 12.0f, 1.12f},
-                                       {0.3f, -10.0f, 1.12f}, {0.4f, 8.0f, 1.08f}, {0.5f, -5.0f, 1.04f}, {0.6f, 0.0f, 1.0f}}) {
+    for (auto [time, degrees, grow] : {std::tuple{0.0f, 0.0f, 1.0f},
+                                       {0.1f, -14.0f, 1.06f},
+                                       {0.2f, 12.0f, 1.12f},
+                                       {0.3f, -10.0f, 1.12f},
+                                       {0.4f, 8.0f, 1.08f},
+                                       {0.5f, -5.0f, 1.04f},
+                                       {0.6f, 0.0f, 1.0f}}) {
         platform::Keyframe key;
         key.time = time;
         key.rotation = degrees;
@@ -240,9 +253,10 @@ platform::AnimationClip rollClip(PawnType colour) {
 /// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad.
 SceneObject& addDice(PawnType colour) {
     const std::string name(names::diceOf(colour));
-    SceneObject& dice = addSprite(name, nullptr, dicePlace(colour), sprite::kDiceFaces[0], {kDieSize, kDieSize}, kDiceOwn);
+    SceneObject& dice =
+        addSprite(name, nullptr, dicePlace(colour), sprite::kDiceFaces[0], {kDieSize, kDieSize}, kDiceOwn);
     dice.addComponent<platform::AudioSource>(std::string(art::sound::kDiceRoll));
-    platform::TapTarget::box(dice, {2 * kDieSpacing + 0.2f, 1.6f}, kDiceFace).offset = {kDieSpacing / 2, 0};
+    platform::TapTarget::box(dice, kDicePadSize, kDiceFace).offset = {kDieSpacing / 2, 0};
     auto& animator = dice.addComponent<platform::Animator>();
     animator.clips["Roll"] = rollClip(colour);
     animator.triggers["new"] = "Roll";
@@ -257,13 +271,17 @@ SceneObject& addDice(PawnType colour) {
             .get<platform::SpriteRenderer>()
             ->setEnabled(false);
     }
+    // At its rest scale the glow's ring sits just outside the pad (a quarter beyond it), whatever the pad's size.
     constexpr Vec3 glowRest = DiceAnimController::kGlowRestScale;
-    SceneObject& glow = addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, {4.2f, 4.2f}, kDicePadGlow);
+    constexpr float kGlowReach = 1.24f;
+    const platform::Vec2 glowSize{kDicePadSize.x * kGlowReach / glowRest.x, kDicePadSize.y * kGlowReach / glowRest.y};
+    SceneObject& glow =
+        addSprite(name + "Glow", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceGlow, glowSize, kDicePadGlow);
     glow.setLocalScale(glowRest);
     auto& pulsing = glow.addComponent<platform::Animator>();
     pulsing.clips["Pulse"] = pulse(glowRest, 1.12f, 1.0f);
     pulsing.defaultClip = "Pulse";
-    addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, {2 * kDieSpacing + 0.2f, 1.6f}, kDicePad);
+    addSprite(name + "Pad", &dice, {kDieSpacing / 2, 0, 0}, sprite::kDiceBase, kDicePadSize, kDicePad);
 
     auto& controller = dice.addComponent<DiceAnimController>();
     for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(platform::Sprite::load(face));
@@ -290,9 +308,10 @@ constexpr Spot kLandscape[] = {
     {"GreenIconPlate", {-kIconX, kLowerY}},
     {"BtnPause", {16.3f, 9.7f}},
     {"BtnBoardMusic", {13.5f, 9.7f}},
-    // The caption, smaller, in the free middle of the left side, between Yellow's and Green's dice.
-    {"Caption", {-kIconX + 1.7f, 1.0f}, 0.55f},
+    // The caption, smaller, in the free middle of the right side, between Blue's and Red's dice.
+    {"Caption", {kIconX - 1.7f, 1.0f}, 0.55f},
     {"GameOverDialogue/Box", {0, 0}},
+    {"MatchOverBar", {-13.6f, board::kBoardCentre.y}, 0.45f},
     {"PauseDialog/Box", {0, 0}},
 };
 
@@ -300,6 +319,8 @@ constexpr Spot kLandscape[] = {
 
 void buildBoard() {
     addMainCamera();
+    // Behind everything: the colour theme's picture, as on every other screen ("Background" is the board's plate).
+    ui::background(sprite::kTheme0, "ScreenBackground");
     addBoardPlate();
     SceneObject* glows[4];
     for (PawnType colour : kPlayOrder) glows[seatIndex(colour)] = &addTurnGlow(colour);

@@ -18,8 +18,10 @@
 #include "shell/quit_app.hpp"
 #include "shell/quit_dialog_cancel.hpp"
 #include "shell/rate_us.hpp"
+#include "shell/rate_us_dialog_mark.hpp"
 #include "shell/terminate_scene.hpp"
 #include "shell/text_label.hpp"
+#include "shell/theme_clash_color.hpp"
 
 namespace scenes {
 namespace {
@@ -47,6 +49,9 @@ using platform::SceneObject;
 constexpr float kMenuButtonWidth = 12;
 constexpr float kRoundButton = 2.8f;
 constexpr platform::Vec2 kDialogButton{4.8f, 2.4f};
+constexpr float kQuitButtonY = -3.5f;
+constexpr float kQuitBoxY = 5.2f;
+constexpr int kRedTheme = 2;
 
 /// A menu button centred at `x`, `width` wide.
 SceneObject& menuButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
@@ -70,7 +75,8 @@ SceneObject& sceneButton(std::string name, float y, std::uint32_t colour, std::s
 
 /// The two look controls under one parent; each one's first child, its star, marks the chosen look.
 void addLookChoice() {
-    ui::label("LookLabel", nullptr, {0, -6.9f}, text::kBoardLook, 0.9f, ui::kContentOrder, platform::Color::white(), true);
+    ui::label("LookLabel", nullptr, {0, -6.9f}, text::kBoardLook, 0.9f, ui::kContentOrder, platform::Color::white(),
+              true);
     SceneObject& choice = ui::place("LookChoice", nullptr, {0, -9.2f});
     const struct {
         const char* name;
@@ -94,7 +100,7 @@ void addLookChoice() {
 SceneObject& addRateUsDialog() {
     // The back key may open it over the quit dialog that the quit button opened.
     SceneObject& dialog = ui::dialog("RateUsDialog", {17, 12.1f}, sprite::kUiPanel, ui::kOverDialogOrder);
-    dialog.addComponent<DialogBoxes>();
+    dialog.addComponent<RateUsDialogMark>();
     SceneObject& box = ui::box(dialog);
     const int order = ui::kOverDialogOrder + 2;
     ui::label("Title", &box, {0, 3.9f}, text::kRateTitle, 1.2f, order, ui::tint(palette::kInk), true);
@@ -107,22 +113,24 @@ SceneObject& addRateUsDialog() {
     ui::button("BtnLater", &box, {0, -3.4f}, {kDialogButton, palette::kBlue, text::kRateLater, {}, order})
         .addComponent<btnCancelMainMenu>()
         .Dialog = &dialog;
-    ui::button("BtnExit", &box, {5.3f, -3.4f}, {kDialogButton, palette::kRed, text::kQuit, {}, order})
+    ui::button("BtnExit", &box, {5.3f, -3.4f}, {kDialogButton, palette::kDeepRed, text::kQuit, {}, order})
         .addComponent<QuitApp>();
     return dialog;
 }
 
+/// Its panel sits above the Quit button that opens it, so no answer lies where that press was.
 SceneObject& addQuitDialog() {
     SceneObject& dialog = ui::dialog("QuitDialog", {16, 11.4f});
     dialog.addComponent<DialogBoxes>();
     SceneObject& box = ui::box(dialog);
+    box.setLocalPosition({0, kQuitBoxY, 0});
     const int order = ui::kDialogOrder + 2;
     ui::sprite("QuitIcon", &box, {0, 3.9f}, sprite::kIconQuit, {2, 2}, order, ui::tint(palette::kRed));
-    auto& question = ui::place("QuitLabel", &box, {-2.9f, 2.4f}).addComponent<_text>();
+    auto& question = ui::place("QuitLabel", &box, {-4.0f, 2.4f}).addComponent<_text>();
     question.fontSize = 40;
     question.textColor = ui::tint(palette::kInk);
     const platform::Vec2 size{6, 2.4f};
-    ui::button("BtnYes", &box, {-3.6f, -3.5f}, {size, palette::kRed, text::kYes, {}, order})
+    ui::button("BtnYes", &box, {-3.6f, -3.5f}, {size, palette::kDeepRed, text::kYes, {}, order})
         .addComponent<mainMenueBtnQuit>();
     ui::button("BtnNo", &box, {3.6f, -3.5f}, {size, palette::kGreen, text::kNo, {}, order})
         .addComponent<QuitDialogCancel>()
@@ -137,17 +145,10 @@ constexpr float kSharedRowWidth = 7.8f;
 constexpr float kSharedRowX = kSharedRowWidth / 2 + 0.2f;
 
 constexpr Spot kLandscape[] = {
-    {"Logo", {-8.7f, 6.9f}},
-    {"BtnPlay", {-8.7f, 1.5f}},
-    {"BtnRules", {-8.7f, -2.8f}},
-    {"BtnQuit", {-8.7f, -7.1f}},
-    {"LookLabel", {8.7f, 2.9f}},
-    {"LookChoice", {8.7f, 0.5f}},
-    {"BtnTheme", {1.5f, -7.1f}},
-    {"BtnMusic", {5.1f, -7.1f}},
-    {"BtnSound", {8.7f, -7.1f}},
-    {"BtnRate", {12.3f, -7.1f}},
-    {"BtnMoreGames", {15.9f, -7.1f}},
+    {"Logo", {-8.7f, 6.9f}},     {"BtnPlay", {-8.7f, 1.5f}},       {"BtnRules", {-8.7f, -2.8f}},
+    {"BtnQuit", {-8.7f, -7.1f}}, {"LookLabel", {8.7f, 2.9f}},      {"LookChoice", {8.7f, 0.5f}},
+    {"BtnTheme", {1.5f, -7.1f}}, {"BtnMusic", {5.1f, -7.1f}},      {"BtnSound", {8.7f, -7.1f}},
+    {"BtnRate", {12.3f, -7.1f}}, {"BtnMoreGames", {15.9f, -7.1f}}, {"QuitDialog/Box", {0, 0}},
 };
 
 } // namespace
@@ -174,7 +175,14 @@ void buildMainMenu() {
         sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
     }
     sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
-    auto& quit = menuButton("BtnQuit", -3.5f, palette::kRed, sprite::kIconQuit, text::kQuit).addComponent<ExitDialogue>();
+    SceneObject& quitButton = menuButton("BtnQuit", kQuitButtonY, palette::kDeepRed, sprite::kIconQuit, text::kQuit);
+    auto& quit = quitButton.addComponent<ExitDialogue>();
+    // A red plate would sink into the red theme's background.
+    auto& plate = quitButton.addComponent<ThemeClashColor>();
+    plate.Img = quitButton.get<platform::SpriteRenderer>();
+    plate.ClashTheme = kRedTheme;
+    plate.Own = ui::tint(palette::kDeepRed);
+    plate.Instead = ui::tint(palette::kSlate);
     addLookChoice();
     rowButton("BtnTheme", -7.2f, sprite::kIconTheme, palette::kAmber);
     rowButton("BtnMusic", -3.6f, sprite::kIconMusicOn, palette::kBlue);

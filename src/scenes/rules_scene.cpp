@@ -88,7 +88,10 @@ void buildRules() {
     ui::ButtonLook back{{2.4f, 2.4f}, palette::kSlate, {}, sprite::kIconBack};
     back.round = true;
     ui::button("BtnBack", nullptr, {-8.4f, 15.2f}, back).addComponent<SceneManager>().level = MainMenu;
-    ui::iconButton("BtnSettings", nullptr, {8.4f, 15.2f}, sprite::kIconSettings, palette::kSlate, back.size.x);
+    // The gear leads nowhere yet, so it is drawn as a faint mark, not as a button.
+    SceneObject& gear = ui::sprite("BtnSettings", nullptr, {8.4f, 15.2f}, sprite::kIconSettings, {1.3f, 1.3f},
+                                   ui::kContentOrder, ui::tint(palette::kWhite, 0.35f));
+    platform::TapTarget::box(gear, {1.3f, 1.3f}, ui::kContentOrder);
     // Seven rows 3.6 apart from under the title, the way to the explanation under them.
     addRule<SixBringsCoinOut>("SixBringsCoinOut", 11.6f, text::kSixBringsCoinOut);
     addRule<SixGivesTurn>("SixGivesTurn", 8.0f, text::kSixGivesTurn);

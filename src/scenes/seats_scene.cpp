@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "art/contrast.hpp"
 #include "core/object_names.hpp"
 #include "core/pawn_type.hpp"
 #include "platform/engine.hpp"
@@ -68,18 +69,19 @@ UserSelection& addSeatButton(SceneObject& seats, const Seat& seat) {
                                      ui::kContentOrder, ui::tint(palette::kSeatColours[seat.index]));
     platform::TapTarget::box(button, size, ui::kContentOrder);
     const int order = ui::kContentOrder + 1;
-    ui::label("Name", &button, {0, 2.0f}, palette::kSeatNames[seat.index], 1.0f, order, platform::Color::white(), true);
-    SceneObject& icon = ui::sprite("Icon", &button, {0, 0.1f}, sprite::kIconComputer, {2.8f, 2.8f}, order);
-    auto& display = icon.addComponent<ShowIconsUserSelection>();
+    const platform::Color ink = ui::tint(art::readableOn(palette::kSeatColours[seat.index]));
+    ui::label("Name", &button, {0, 2.0f}, palette::kSeatNames[seat.index], 1.0f, order, ink, true);
+    SceneObject& icon = ui::sprite("Icon", &button, {0, 0.1f}, sprite::kIconComputer, {2.8f, 2.8f}, order, ink);
+    // The seat's step before its icon's, so the icon shows a tap's result in the frame of the tap.
     auto& selection = button.addComponent<UserSelection>();
+    auto& display = icon.addComponent<ShowIconsUserSelection>();
     selection.male = platform::Sprite{std::string(sprite::kIconMale)};
     selection.female = platform::Sprite{std::string(sprite::kIconFemale)};
     selection.droid = platform::Sprite{std::string(sprite::kIconComputer)};
     selection.none = platform::Sprite{std::string(sprite::kIconEmpty)};
     for (std::size_t i = 0; i < text::kSeatCaptions.size(); ++i) {
-        SceneObject& caption =
-            ui::label("Caption" + std::to_string(i), &button, {0, -2.0f}, text::kSeatCaptions[i], 0.85f, order,
-                      platform::Color::white(), true);
+        SceneObject& caption = ui::label("Caption" + std::to_string(i), &button, {0, -2.0f}, text::kSeatCaptions[i],
+                                         0.85f, order, ink, true);
         caption.SetActive(i == 0);
         selection.newGames.push_back(&caption);
     }
@@ -106,7 +108,8 @@ void addPawnCount() {
         options[i]->number = static_cast<int>(i) + 1;
     }
     for (std::size_t i = 0; i < 4; ++i)
-        for (std::size_t j = 0; j < 4; ++j) (i == j ? options[i]->onSprites : options[i]->offSprites).push_back(rings[j]);
+        for (std::size_t j = 0; j < 4; ++j)
+            (i == j ? options[i]->onSprites : options[i]->offSprites).push_back(rings[j]);
 }
 
 /// The shake of the line-up when the seat check fails.
@@ -136,10 +139,11 @@ Indicators addLineUpRow(SceneObject& users, const Seat& seat, float y) {
     const std::string name = seatName(seat);
     SceneObject& row = ui::sprite("LineUp" + name, &users, {0, y}, sprite::kUiButton, {14.5f, 2.2f}, order,
                                   ui::tint(palette::kSeatColours[seat.index]));
-    ui::label("Name", &row, {-4.6f, 0}, palette::kSeatNames[seat.index], 0.9f, order + 1, platform::Color::white(), true);
+    const platform::Color ink = ui::tint(art::readableOn(palette::kSeatColours[seat.index]));
+    ui::label("Name", &row, {-4.6f, 0}, palette::kSeatNames[seat.index], 0.9f, order + 1, ink, true);
     const auto indicator = [&](std::string_view kind, std::string_view icon, std::string_view caption) {
-        SceneObject& object = ui::sprite(name + std::string(kind), &row, {0.6f, 0}, icon, {1.6f, 1.6f}, order + 1);
-        ui::label("Caption", &object, {3.0f, 0}, caption, 0.8f, order + 1, platform::Color::white(), true);
+        SceneObject& object = ui::sprite(name + std::string(kind), &row, {0.6f, 0}, icon, {1.6f, 1.6f}, order + 1, ink);
+        ui::label("Caption", &object, {3.0f, 0}, caption, 0.8f, order + 1, ink, true);
         object.SetActive(false);
         return &object;
     };
@@ -171,8 +175,8 @@ SceneObject& addLineUp() {
     ui::label("Title", &box, {0, 7.6f}, text::kLineUp, 1.3f, order, ui::tint(palette::kInk), true);
     SceneObject& users = ui::place(std::string(names::kUsers), &box, {0, 1.0f});
     addShake(users);
-    auto& start = ui::button("BtnStart", &box, {4.3f, -6.0f}, {{7.6f, 2.8f}, palette::kGreen, text::kStart,
-                                                               sprite::kIconPlay, order})
+    auto& start = ui::button("BtnStart", &box, {4.3f, -6.0f},
+                             {{7.6f, 2.8f}, palette::kGreen, text::kStart, sprite::kIconPlay, order})
                       .addComponent<SceneManager>();
     start.isTrue = true;
     start.level = Board;
@@ -183,7 +187,8 @@ SceneObject& addLineUp() {
         start.noneObj.push_back(indicators.none);
         y -= 2.6f;
     }
-    ui::button("BtnChange", &box, {-4.3f, -6.0f}, {{7.6f, 2.8f}, palette::kBlue, text::kChange, sprite::kIconBack, order})
+    ui::button("BtnChange", &box, {-4.3f, -6.0f},
+               {{7.6f, 2.8f}, palette::kBlue, text::kChange, sprite::kIconBack, order})
         .addComponent<SceneManager>()
         .level = Seats;
     start.atleastOneHuman = &addWarning();
@@ -227,8 +232,8 @@ void buildSeats() {
     std::array<UserSelection*, 4> buttons{};
     for (std::size_t i = 0; i < 4; ++i) buttons[i] = &addSeatButton(seats, kSeats[i]);
     addPawnCount();
-    SceneObject& play = ui::button("BtnPlay", nullptr, {0, -9.0f},
-                                   {{12, 3.6f}, palette::kGreen, text::kPlay, sprite::kIconPlay});
+    SceneObject& play =
+        ui::button("BtnPlay", nullptr, {0, -9.0f}, {{12, 3.6f}, palette::kGreen, text::kPlay, sprite::kIconPlay});
     for (UserSelection* button : buttons) button->playBttn = &play;
     auto& showLineUp = play.addComponent<ExitDialogue>();
     // Under Play, clear of the advert strip; shown once a match has been set up here.

@@ -55,10 +55,11 @@ void themeBackground() {
         background->addComponent<BackGroundTheme>();
 }
 
-/// The round button's plate takes the theme's accent colour.
+/// The round button's plate takes the theme's accent colour, and its icon the colour that reads on it.
 void accentPlate(SceneObject& button) {
     auto& skin = button.addComponent<UiSkinColor>();
     skin.Img = button.findChild("Plate")->get<platform::SpriteRenderer>();
+    skin.Glyph = button.get<platform::SpriteRenderer>();
 }
 
 void addSplashServices() {
@@ -149,6 +150,7 @@ void addBoardMusic() {
 }
 
 void addBoardServices() {
+    themeBackground();
     SceneObject& prompt = addRatePrompt();
     platform::Camera::main()->gameObject().addComponent<ActiveRateUSGamePLay>().rateUsDb = &prompt;
     addBoardMusic();

@@ -42,15 +42,15 @@ platform::SceneObject& place(std::string name, platform::SceneObject* parent, pl
     return object;
 }
 
-platform::SceneObject& sprite(std::string name, platform::SceneObject* parent, platform::Vec2 at,
-                              std::string_view path, platform::Vec2 size, int order, platform::Color tint) {
+platform::SceneObject& sprite(std::string name, platform::SceneObject* parent, platform::Vec2 at, std::string_view path,
+                              platform::Vec2 size, int order, platform::Color tint) {
     platform::SceneObject& object = place(std::move(name), parent, at);
     object.addComponent<platform::SpriteRenderer>(platform::Sprite{std::string(path)}, size, order).color = tint;
     return object;
 }
 
-platform::SceneObject& label(std::string name, platform::SceneObject* parent, platform::Vec2 at,
-                             std::string_view text, float height, int order, platform::Color tint, bool bold) {
+platform::SceneObject& label(std::string name, platform::SceneObject* parent, platform::Vec2 at, std::string_view text,
+                             float height, int order, platform::Color tint, bool bold) {
     platform::SceneObject& object = place(std::move(name), parent, at);
     object.addComponent<platform::TextElement>(std::string(text), height, tint, order).bold = bold;
     return object;
@@ -59,7 +59,8 @@ platform::SceneObject& label(std::string name, platform::SceneObject* parent, pl
 platform::SceneObject& button(std::string name, platform::SceneObject* parent, platform::Vec2 at,
                               const ButtonLook& look) {
     const std::string_view plate = look.round ? art::sprite::kUiButtonRound : art::sprite::kUiButton;
-    platform::SceneObject& object = sprite(std::move(name), parent, at, plate, look.size, look.order, tint(look.colour));
+    platform::SceneObject& object =
+        sprite(std::move(name), parent, at, plate, look.size, look.order, tint(look.colour));
     platform::TapTarget::box(object, look.size, look.order);
     const float h = look.size.y;
     const float iconSize = h * kIconHeight;
@@ -79,7 +80,8 @@ platform::SceneObject& button(std::string name, platform::SceneObject* parent, p
         };
         height = std::min(height, height * (captionRight - captionLeft) / widthAt(height));
         const float halfWidth = widthAt(height) / 2;
-        const float x = std::clamp(0.0f, captionLeft + halfWidth, std::max(captionLeft + halfWidth, captionRight - halfWidth));
+        const float x =
+            std::clamp(0.0f, captionLeft + halfWidth, std::max(captionLeft + halfWidth, captionRight - halfWidth));
         label("Caption", &object, {x, 0}, look.caption, height, look.order + 1, platform::Color::white(), true);
     }
     return object;
@@ -94,8 +96,9 @@ platform::SceneObject& iconButton(std::string name, platform::SceneObject* paren
     return object;
 }
 
-platform::SceneObject& background(std::string_view path) {
-    platform::SceneObject& object = sprite("Background", nullptr, {0, 0}, path, {kViewWidth, kViewHeight}, kBackdropOrder);
+platform::SceneObject& background(std::string_view path, std::string name) {
+    platform::SceneObject& object =
+        sprite(std::move(name), nullptr, {0, 0}, path, {kViewWidth, kViewHeight}, kBackdropOrder);
     object.setTag("Background");
     object.addComponent<FillsView>();
     return object;
@@ -104,7 +107,9 @@ platform::SceneObject& background(std::string_view path) {
 platform::SceneObject& dialog(std::string name, platform::Vec2 boxSize, std::string_view panel, int order) {
     platform::SceneObject& root =
         sprite(std::move(name), nullptr, {0, 0}, art::sprite::kTheme0, {kViewWidth, kViewHeight}, order, kDim);
-    platform::TapTarget::box(root, {kViewWidth, kViewHeight}, order).focusable = false;
+    platform::TapTarget& blocker = platform::TapTarget::box(root, {kViewWidth, kViewHeight}, order);
+    blocker.keepsSize = true;
+    blocker.focusable = false;
     root.addComponent<FillsView>();
     sprite("Box", &root, {0, 0}, panel, boxSize, order + 1);
     root.SetActive(false);

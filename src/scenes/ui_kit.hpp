@@ -33,12 +33,11 @@ float textWidth(std::string_view text, float height, bool bold);
 platform::Color tint(std::uint32_t argb, float alpha = 1);
 
 platform::SceneObject& place(std::string name, platform::SceneObject* parent, platform::Vec2 at);
-platform::SceneObject& sprite(std::string name, platform::SceneObject* parent, platform::Vec2 at,
-                              std::string_view path, platform::Vec2 size, int order,
-                              platform::Color tint = platform::Color::white());
-platform::SceneObject& label(std::string name, platform::SceneObject* parent, platform::Vec2 at,
-                             std::string_view text, float height, int order,
-                             platform::Color tint = platform::Color::white(), bool bold = false);
+platform::SceneObject& sprite(std::string name, platform::SceneObject* parent, platform::Vec2 at, std::string_view path,
+                              platform::Vec2 size, int order, platform::Color tint = platform::Color::white());
+platform::SceneObject& label(std::string name, platform::SceneObject* parent, platform::Vec2 at, std::string_view text,
+                             float height, int order, platform::Color tint = platform::Color::white(),
+                             bool bold = false);
 
 struct ButtonLook {
     ButtonLook(platform::Vec2 plateSize, std::uint32_t plateColour, std::string_view captionText = {},
@@ -66,12 +65,12 @@ platform::SceneObject& iconButton(std::string name, platform::SceneObject* paren
                                   std::string_view icon, std::uint32_t colour, float size, int order = kContentOrder);
 
 /// The screen's background picture, filling the view, tagged "Background".
-platform::SceneObject& background(std::string_view path = art::sprite::kTheme0);
+platform::SceneObject& background(std::string_view path = art::sprite::kTheme0, std::string name = "Background");
 
 /// A hidden dialog: the root `name` dims the whole view and takes every tap that misses the dialog's
 /// buttons; its panel is the child "Box", where the dialog's content goes, from `order` + 2 up.
-platform::SceneObject& dialog(std::string name, platform::Vec2 boxSize,
-                              std::string_view panel = art::sprite::kUiPanel, int order = kDialogOrder);
+platform::SceneObject& dialog(std::string name, platform::Vec2 boxSize, std::string_view panel = art::sprite::kUiPanel,
+                              int order = kDialogOrder);
 /// The panel of a dialog made by `dialog`.
 platform::SceneObject& box(platform::SceneObject& dialog);
 

@@ -1,18 +1,23 @@
 #include "setup/on_play_users.hpp"
 
-#include "setup/user_selection.hpp"
+#include "core/app_controller.hpp"
+#include "platform/sprite_renderer.hpp"
 
 void OnPlayUsers::Start() {
-    if (IsRed) ShowState(UserSelection::RedPlayerState);
-    if (Isgreen) ShowState(UserSelection::GreenPlayerState);
-    if (IsYellow) ShowState(UserSelection::YellowPlayerState);
-    if (Isblue) ShowState(UserSelection::BluePlayerState);
+    if (IsRed) ShowState(PawnType::Red);
+    if (Isgreen) ShowState(PawnType::Green);
+    if (IsYellow) ShowState(PawnType::Yellow);
+    if (Isblue) ShowState(PawnType::Blue);
 }
 
-void OnPlayUsers::ShowState(PlayerState state) {
-    switch (state) {
+void OnPlayUsers::ShowState(PawnType colour) {
+    switch (AppController::SeatOf(colour)) {
     case PlayerState::Cpu: Cpu->SetActive(true); break;
     case PlayerState::None: None->SetActive(true); break;
-    case PlayerState::User: User->SetActive(true); break;
+    case PlayerState::User:
+        // The person's own icon, as chosen on the seat: a man or a woman.
+        User->get<platform::SpriteRenderer>()->sprite = AppController::IconOf(colour);
+        User->SetActive(true);
+        break;
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/pawn_type.hpp"
 #include "core/player_state.hpp"
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 
 /// The line-up indicators of one seat: at start shows the object that stands for the seat's state
-/// (human, computer or empty). The scene starts all three hidden.
+/// (human, with the seat's own icon, computer or empty). The scene starts all three hidden.
 class OnPlayUsers : public platform::Component {
 public:
     platform::SceneObject* User = nullptr;
@@ -20,5 +21,5 @@ protected:
     void Start() override;
 
 private:
-    void ShowState(PlayerState state);
+    void ShowState(PawnType colour);
 };

@@ -11,5 +11,7 @@ bool ActiveRateUSGamePLay::answer(std::string_view name) {
 }
 
 void ActiveRateUSGamePLay::DB() {
-    if (platform::preferences().GetInt("RateUs") == 0) rateUsDb->SetActive(true);
+    if (offered_ || platform::preferences().GetInt("RateUs") != 0) return;
+    offered_ = true;
+    rateUsDb->SetActive(true);
 }

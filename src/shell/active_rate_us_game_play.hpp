@@ -6,7 +6,8 @@
 #include "platform/scene_object.hpp"
 
 /// On the main camera's object of the board scene: "DB" shows the in-game rate-us prompt, unless the
-/// preference "RateUs" says the player has dealt with rating already.
+/// preference "RateUs" says the player has rated already. It is offered once a match: a "Later" keeps it
+/// away until the board is loaded again.
 class ActiveRateUSGamePLay : public platform::Component {
 public:
     platform::SceneObject* rateUsDb = nullptr;
@@ -14,4 +15,7 @@ public:
     void DB();
 
     bool answer(std::string_view name) override;
+
+private:
+    bool offered_ = false;
 };

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 
 #include "platform/ads.hpp"
+#include "platform/file_store.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
 #include "shell/ads_controller.hpp"
@@ -91,6 +91,12 @@ constexpr Setting kSettings[] = {
          if (on) s.offline.failLoads = *on;
          return on.has_value();
      }},
+    {"demo", "TABLORIX_ADS_DEMO",
+     [](AdsSettings& s, std::string_view v) {
+         const auto on = flag(v);
+         if (on) s.demo = *on;
+         return on.has_value();
+     }},
     {"load_delay", "TABLORIX_ADS_LOAD_DELAY",
      [](AdsSettings& s, std::string_view v) {
          const auto delay = seconds(v);
@@ -101,29 +107,29 @@ constexpr Setting kSettings[] = {
 
 void applyOne(AdsSettings& settings, const Setting& setting, std::string_view value, std::string_view source) {
     if (!setting.apply(settings, value))
-        platform::logDebug("Ads setting " + std::string(setting.key) + " from " + std::string(source) +
-                           " ignored: not in its format");
-}
-
-void readFile(AdsSettings& settings, const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const std::string source = file.filename().string();
-    for (std::string line; std::getline(in, line);) {
-        const std::string_view text = trimmed(line);
-        if (text.empty() || text.front() == '#') continue;
-        const auto equals = text.find('=');
-        const std::string_view key = trimmed(text.substr(0, equals));
-        const auto* setting = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                           [&](const Setting& s) { return s.key == key; });
-        if (equals == std::string_view::npos || setting == std::end(kSettings)) {
-            platform::logDebug("Ads settings line ignored: " + std::string(key));
-            continue;
-        }
-        applyOne(settings, *setting, trimmed(text.substr(equals + 1)), source);
-    }
+        platform::logWarning("ads", "setting " + std::string(setting.key) + " from " + std::string(source) +
+                                        " ignored: not in its format");
 }
 
 } // namespace
+
+void parseAdsSettings(std::string_view text, std::string_view source, AdsSettings& settings) {
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, newline));
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        if (line.empty() || line.front() == '#') continue;
+        const auto equals = line.find('=');
+        const std::string_view key = trimmed(line.substr(0, equals));
+        const auto* setting =
+            std::find_if(std::begin(kSettings), std::end(kSettings), [&](const Setting& s) { return s.key == key; });
+        if (equals == std::string_view::npos || setting == std::end(kSettings)) {
+            platform::logWarning("ads", "line of " + std::string(source) + " ignored: " + std::string(key));
+            continue;
+        }
+        applyOne(settings, *setting, trimmed(line.substr(equals + 1)), source);
+    }
+}
 
 std::filesystem::path adsSettingsPath() {
     return platform::FilePreferenceStorage::defaultPath().parent_path() / "ads.conf";
@@ -131,7 +137,10 @@ std::filesystem::path adsSettingsPath() {
 
 AdsSettings readAdsSettings(const std::filesystem::path& file, const EnvironmentLookup& environment) {
     AdsSettings settings;
-    readFile(settings, file);
+    const platform::ReadResult stored = platform::readSmallFile(file, kMaxAdsSettingsBytes);
+    if (stored.status == platform::ReadResult::Status::Unreadable)
+        platform::logWarning("ads", file.string() + " cannot be read (" + stored.reason + "); using the defaults");
+    parseAdsSettings(stored.text, file.filename().string(), settings);
     for (const Setting& setting : kSettings)
         if (const auto value = environment(setting.variable)) applyOne(settings, setting, *value, setting.variable);
     return settings;
@@ -142,7 +151,9 @@ void applyAdsSettings(const AdsSettings& settings) {
     AdsController::bannerUnitId = settings.bannerUnitId;
     AdsController::interstitialUnitId = settings.interstitialUnitId;
     RateUs::storeHost = settings.storeHost;
-    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(settings.offline));
+    platform::OfflineAdsSettings offline = settings.offline;
+    offline.failLoads = offline.failLoads || !settings.demo;
+    platform::installAdsSdk(std::make_unique<platform::OfflineAdsSdk>(offline));
 }
 
 void applyAdsSettings() {

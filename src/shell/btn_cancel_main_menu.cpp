@@ -8,5 +8,4 @@ void btnCancelMainMenu::Start() { tapTarget_ = gameObject().get<platform::TapTar
 void btnCancelMainMenu::Update() {
     if (!Utility::isClicked_2D(tapTarget_) || !TerminateScene::isRatus) return;
     Dialog->SetActive(false);
-    TerminateScene::isRatus = false;
 }

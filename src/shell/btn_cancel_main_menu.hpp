@@ -4,7 +4,8 @@
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
 
-/// A cancel button of the main menu's back-key dialog: hides `Dialog`, only while that dialog is open.
+/// The cancel button of the main menu's rate-us dialog: hides `Dialog`, only while that dialog is shown
+/// (`TerminateScene::isRatus`).
 class btnCancelMainMenu : public platform::Component {
 public:
     platform::SceneObject* Dialog = nullptr;

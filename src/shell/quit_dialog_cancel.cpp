@@ -1,12 +1,10 @@
 #include "shell/quit_dialog_cancel.hpp"
 
 #include "core/utility.hpp"
-#include "shell/terminate_scene.hpp"
 
 void QuitDialogCancel::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 
 void QuitDialogCancel::Update() {
     if (!Utility::isClickedUp_2D(tapTarget_)) return;
     parent->SetActive(false);
-    TerminateScene::isRatus = false;
 }

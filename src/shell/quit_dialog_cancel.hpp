@@ -4,8 +4,8 @@
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
 
-/// The quit dialog's cancel button: hides `parent` and ends the main menu's back-key dialog state. It
-/// reacts when a finger goes down and when it lifts.
+/// The quit dialog's cancel button: hides `parent`. It reacts when a finger goes down and when it lifts,
+/// but not to the press that opened the dialog.
 class QuitDialogCancel : public platform::Component {
 public:
     platform::SceneObject* parent = nullptr;

@@ -9,11 +9,14 @@
 void QuitGame::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
 
 void QuitGame::Update() {
-    if (!Utility::isClicked_2D(tapTarget_)) return;
+    if (Utility::isClicked_2D(tapTarget_)) Close(*gameObject().parent()->parent());
+}
+
+void QuitGame::Close(platform::SceneObject& dialog) {
     // The closing panel stops blocking now; other open dialogs still do.
     DialogBoxes* marker = nullptr;
-    for (platform::SceneObject* o = gameObject().parent(); o && !marker; o = o->parent()) marker = o->get<DialogBoxes>();
+    for (platform::SceneObject* o = &dialog; o && !marker; o = o->parent()) marker = o->get<DialogBoxes>();
     if (marker) marker->Release();
     else AppController::_isDialogue = DialogBoxes::openPanels > 0;
-    gameObject().parent()->parent()->get<platform::Animator>()->SetTrigger("Out");
+    dialog.get<platform::Animator>()->SetTrigger("Out");
 }

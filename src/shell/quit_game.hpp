@@ -1,11 +1,16 @@
 #pragma once
 
 #include "platform/component.hpp"
+#include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
 
 /// A dialog's close button: a tap unblocks the board at once and plays the "Out" closing animation of
 /// the dialog, its grandparent object, which hides the panel when it ends.
 class QuitGame : public platform::Component {
+public:
+    /// What the tap does, for `dialog` (an object with a closing animation, under a dialog marker or one).
+    static void Close(platform::SceneObject& dialog);
+
 protected:
     void Start() override;
     void Update() override;

@@ -2,12 +2,22 @@
 
 #include "core/utility.hpp"
 #include "platform/app.hpp"
+#include "platform/preferences.hpp"
 #include "platform/scene_object.hpp"
+#include "shell/dialog_boxes.hpp"
 
 std::string RateUs::StorePageUrl() {
     return "https://" + storeHost + "/store/apps/details?id=" + std::string(kPackageId);
 }
 
 void RateUs::Update() {
-    if (Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) platform::App::OpenURL(StorePageUrl());
+    if (!Utility::isClicked_2D(gameObject().get<platform::TapTarget>())) return;
+    platform::App::OpenURL(StorePageUrl());
+    // Rated once: neither the prompt nor the menu's rate-us dialog is offered again.
+    platform::preferences().SetInt("RateUs", 1);
+    for (platform::SceneObject* o = gameObject().parent(); o; o = o->parent())
+        if (o->get<DialogBoxes>()) {
+            o->SetActive(false);
+            return;
+        }
 }

@@ -6,8 +6,8 @@
 #include "platform/component.hpp"
 #include "platform/tap_target.hpp"
 
-/// The rate button: a tap opens the app's page in the app store. Nothing is recorded, and the dialog
-/// around the button stays open.
+/// The rate button: a tap opens the app's page in the app store, writes the preference "RateUs" = 1 and
+/// closes the dialog around the button, if it sits in one.
 class RateUs : public platform::Component {
 public:
     static constexpr std::string_view kPackageId = "com.Orvandel.Tablorix";

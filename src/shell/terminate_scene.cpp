@@ -7,6 +7,7 @@
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
 #include "platform/preferences.hpp"
+#include "shell/quit_game.hpp"
 
 namespace {
 
@@ -74,7 +75,7 @@ void TerminateScene::OnDestroy() {
 void TerminateScene::Update() {
     if (activationAnimating) {
         Advance(activationProgress, activationAnimating);
-        platform::SceneObject* target = TerminationMethod == TerminateMethod::DilogBox      ? dialogBox
+        platform::SceneObject* target = TerminationMethod == TerminateMethod::DilogBox       ? dialogBox
                                         : TerminationMethod == TerminateMethod::ActiveButton ? button
                                                                                              : nullptr;
         Animate(target, activationProgress, startPosition, EndPosition, startScale, EndScale, animationBaseOn);
@@ -94,8 +95,8 @@ void TerminateScene::Animate(platform::SceneObject* object, float t, platform::V
     if (!object) return;
     t = std::clamp(t, 0.0f, 1.0f);
     if (movesPosition(base))
-        object->setPosition({lerp(fromPosition.x, toPosition.x, t), lerp(fromPosition.y, toPosition.y, t),
-                             gameObject().position().z});
+        object->setPosition(
+            {lerp(fromPosition.x, toPosition.x, t), lerp(fromPosition.y, toPosition.y, t), gameObject().position().z});
     if (movesScale(base))
         object->setLocalScale(
             {lerp(fromScale.x, toScale.x, t), lerp(fromScale.y, toScale.y, t), gameObject().localScale().z});
@@ -105,9 +106,13 @@ void TerminateScene::HandleBackKey() {
     if (!platform::engine().input().backWentUp()) return;
     if (isMainMenu) {
         showDialogOnEscape = true;
-        isRatus = !isRatus;
-        EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
+        // Back closes the open dialog first; only with none open does it offer one.
+        if (rateUsDialog->activeInHierarchy()) EscapeDialog = rateUsDialog;
+        else if (quitdialog->activeInHierarchy()) EscapeDialog = quitdialog;
+        else EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
         ToggleEscapeDialog(*EscapeDialog);
+    } else if (closedFirst && closedFirst->activeInHierarchy()) {
+        QuitGame::Close(*closedFirst);
     } else if (showDialogOnEscape) {
         ToggleEscapeDialog(*EscapeDialog);
     } else {
@@ -117,6 +122,9 @@ void TerminateScene::HandleBackKey() {
 
 void TerminateScene::ToggleEscapeDialog(platform::SceneObject& dialog) {
     if (dialog.activeInHierarchy()) {
+        // Hidden mid-opening, it is left whole, so whatever shows it next shows it at full size.
+        if (escapeAnimating)
+            Animate(&dialog, 1, DlgStartPosition, DlgEndPosition, DlgStartScale, DlgEndScale, EsccapeAnimationBaseOn);
         dialog.SetActive(false);
         escapeAnimating = false;
         return;

@@ -10,9 +10,9 @@
 
 class GameManager;
 
-/// The back key of a scene, with animated dialogs: on the main menu (`isMainMenu`) it opens and closes the
-/// rate-us or quit dialog, elsewhere it toggles `EscapeDialog` (`showDialogOnEscape`) or leaves for
-/// `OnEscapeGoToLevel`. `Terminate` ends a scene on request, after `ActivationTime`: by loading
+/// The back key of a scene, with animated dialogs: on the main menu (`isMainMenu`) it closes the open
+/// rate-us or quit dialog, or with none open offers one, elsewhere it toggles `EscapeDialog` (`showDialogOnEscape`) or
+/// leaves for `OnEscapeGoToLevel`. `Terminate` ends a scene on request, after `ActivationTime`: by loading
 /// `sceneNumber`, or by revealing `dialogBox` or `button`. Openings grow or slide over 20 frames.
 class TerminateScene : public platform::Component {
 public:
@@ -23,7 +23,7 @@ public:
 
     /// The most recently started one.
     static inline TerminateScene* instance = nullptr;
-    /// The main menu's back-key dialog is open.
+    /// The main menu's rate-us dialog is shown; kept by the dialog's own `RateUsDialogMark`.
     static constexpr bool& isRatus = core::appState.isRatus;
 
     TerminateMethod TerminationMethod = TerminateMethod::AutoTerminate;
@@ -35,6 +35,9 @@ public:
     platform::SceneObject* quitdialog = nullptr;
     bool showDialogOnEscape = false;
     platform::SceneObject* EscapeDialog = nullptr;
+    /// Outside the main menu: a dialog with a closing animation that the back key closes, while it is
+    /// shown, instead of doing anything else.
+    platform::SceneObject* closedFirst = nullptr;
     int OnEscapeGoToLevel = scenes::MainMenu;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
     AnimationBase EsccapeAnimationBaseOn = AnimationBase::position;

@@ -6,7 +6,7 @@
 #include "platform/scene_object.hpp"
 
 void _text::OnGUI() {
-    text = "Are you sure \nYou want to \n    Quit";
+    text = "Are you sure you\nwant to quit?";
     const platform::Vec3 screen = platform::Camera::main()->WorldToScreenPoint(gameObject().position());
     screenPoint = {screen.x, screen.y};
     const auto width = static_cast<float>(platform::Screen::width);

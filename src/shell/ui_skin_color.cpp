@@ -1,5 +1,6 @@
 #include "shell/ui_skin_color.hpp"
 
+#include "art/contrast.hpp"
 #include "platform/preferences.hpp"
 #include "shell/config.hpp"
 
@@ -22,4 +23,5 @@ void UiSkinColor::Apply() {
     if (!colour) return;
     if (Img) Img->color = *colour;
     if (Txt) Txt->color = *colour;
+    if (Glyph) Glyph->color = art::readableOn(*colour);
 }

@@ -13,6 +13,8 @@ class UiSkinColor : public platform::Component {
 public:
     platform::SpriteRenderer* Img = nullptr;
     platform::TextElement* Txt = nullptr;
+    /// A white or ink glyph drawn on `Img`: it takes whichever of the two reads better on the accent.
+    platform::SpriteRenderer* Glyph = nullptr;
 
     /// The accent colour of themes 0 to 3: blue, green, red, yellow; nothing for any other value.
     static std::optional<platform::Color> ThemeColor(int theme);

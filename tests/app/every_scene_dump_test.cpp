@@ -42,7 +42,8 @@ TEST_P(EverySceneDump, HoldsTheSceneKeyObjects) {
         ASSERT_NE(found, objects.end()) << key.name << " with " << key.component;
         EXPECT_EQ((*found)["active"], key.active) << key.name;
     }
-    const auto cameras = std::count_if(objects.begin(), objects.end(), [](const json& o) { return o["tag"] == "MainCamera"; });
+    const auto cameras =
+        std::count_if(objects.begin(), objects.end(), [](const json& o) { return o["tag"] == "MainCamera"; });
     EXPECT_EQ(cameras, 1);
 }
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"BtnRate", "TapTarget", true},
                       {"BtnMoreGames", "TapTarget", true},
                       {"MenuEscape", "TerminateScene", true},
-                      {"RateUsDialog", "DialogBoxes", false},
+                      {"RateUsDialog", "RateUsDialogMark", false},
                       {"BtnLater", "btnCancelMainMenu", true},
                       {"BtnExit", "QuitApp", true},
                       {"QuitDialog", "DialogBoxes", false},

@@ -8,6 +8,7 @@
 
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
+#include "platform/log.hpp"
 
 namespace art {
 namespace {
@@ -33,7 +34,7 @@ std::vector<std::string_view> namedPaths() {
         kBoardBackground, kBoardBackground2, kBoardCentre, kBoardCentre2, kCellTrack,
         kCellTrack2,      kCellSafeMarker,   kDiceRolling, kDiceBase,     kDiceGlow,
         kUiButton,        kUiButtonRound,    kUiPanel,     kUiSwitchOn,   kUiSwitchOff,
-        kUiChooser,       kUiWarning,        kUiLogo,      kUiFocusRing,  kIconMale,
+        kUiChooser,       kUiChooserBelow,   kUiWarning,   kUiLogo, kUiFocusRing,       kIconMale,
         kIconFemale,      kIconComputer,     kIconEmpty,   kIconMusicOn,  kIconMusicOff,
         kIconSoundOn,     kIconSoundOff,     kIconPause,   kIconHome,     kIconRestart,
         kIconStar,        kIconMoreGames,    kIconTheme,   kIconBack,     kIconPlay,
@@ -73,7 +74,8 @@ TEST(ArtBook, EverySpriteHasInkAndTheRightGround) {
         const auto solid = std::count_if(img.pixels.begin(), img.pixels.end(), [&path](std::uint32_t p) {
             return alphaOf(p) == 255 || (path.starts_with("Firework/") && alphaOf(p) > 32); // sparks fade out
         });
-        const auto clear = std::count_if(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return alphaOf(p) == 0; });
+        const auto clear =
+            std::count_if(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return alphaOf(p) == 0; });
         if (fullBleed(path)) {
             EXPECT_EQ(static_cast<std::size_t>(solid), img.pixels.size());
         } else {
@@ -132,22 +134,24 @@ TEST(ArtBook, DiceFacesShowOneToSixPips) {
         dark.push_back(static_cast<std::size_t>(std::count_if(img.pixels.begin(), img.pixels.end(), isDark)));
     }
     ASSERT_GT(dark[0], 0u);
+    const Image& one = book().sprite(sprite::kDiceFaces[0]);
+    EXPECT_GE(static_cast<double>(dark[0]) / static_cast<double>(one.pixels.size()), 0.025)
+        << "a pip bold enough to stay a dot at the size the board draws it";
     for (std::size_t v = 1; v < dark.size(); ++v) {
         EXPECT_GT(dark[v], dark[v - 1]) << "face " << v + 1;
-        EXPECT_NEAR(static_cast<double>(dark[v]) / static_cast<double>(dark[0]), static_cast<double>(v + 1), 0.1 * static_cast<double>(v + 1))
+        EXPECT_NEAR(static_cast<double>(dark[v]) / static_cast<double>(dark[0]), static_cast<double>(v + 1),
+                    0.1 * static_cast<double>(v + 1))
             << "face " << v + 1 << " should have " << v + 1 << " pips' worth of ink";
     }
 }
 
 TEST(ArtBook, UnknownPathGivesTheCheckerAndOneLogLine) {
     ArtBook local;
-    testing::internal::CaptureStderr();
+    platform::clearDebugLog();
     const Image& first = local.sprite("Nowhere/Sprite");
     const Image& again = local.sprite("Nowhere/Sprite");
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(&first, &again);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("Nowhere/Sprite"), std::string::npos);
+    EXPECT_EQ(platform::debugLines(), std::vector<std::string>{"error: art: unknown sprite \"Nowhere/Sprite\""});
     std::set<std::uint32_t> colours(first.pixels.begin(), first.pixels.end());
     EXPECT_EQ(colours, (std::set<std::uint32_t>{0xFFFF00FF, 0xFF000000}));
     EXPECT_NE(first.pixel(0, 0), first.pixel(first.width / 8, 0)) << "squares alternate along a row";
@@ -175,10 +179,10 @@ TEST(ArtBook, ThemeBackgroundsFollowThePathPatternAndDiffer) {
 
 TEST(ArtBook, IconsAreDistinctWhiteGlyphs) {
     using namespace sprite;
-    const std::string_view icons[] = {kIconMale,  kIconFemale, kIconComputer, kIconEmpty,  kIconMusicOn,   kIconMusicOff,
-                                      kIconSoundOn, kIconSoundOff, kIconPause, kIconHome, kIconRestart, kIconStar,
-                                      kIconMoreGames, kIconTheme, kIconBack, kIconPlay, kIconRules, kIconQuit, kIconClose,
-                                      kIconSettings, kIconSettingsPressed};
+    const std::string_view icons[] = {
+        kIconMale,     kIconFemale, kIconComputer, kIconEmpty,   kIconMusicOn, kIconMusicOff,  kIconSoundOn,
+        kIconSoundOff, kIconPause,  kIconHome,     kIconRestart, kIconStar,    kIconMoreGames, kIconTheme,
+        kIconBack,     kIconPlay,   kIconRules,    kIconQuit,    kIconClose,   kIconSettings,  kIconSettingsPressed};
     std::set<std::vector<std::uint32_t>> seen;
     for (std::string_view path : icons) {
         const Image& img = book().sprite(path);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/art_book.hpp"
+#include "platform/log.hpp"
 
 namespace art {
 namespace {
@@ -21,7 +22,8 @@ int peakOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to)
 
 // Sign changes per second over a window: a rough pitch measure.
 double crossingRate(const SoundClip& c, double fromSec, double toSec) {
-    const auto from = static_cast<std::size_t>(fromSec * c.sampleRate), to = static_cast<std::size_t>(toSec * c.sampleRate);
+    const auto from = static_cast<std::size_t>(fromSec * c.sampleRate),
+               to = static_cast<std::size_t>(toSec * c.sampleRate);
     int changes = 0;
     for (std::size_t i = from + 1; i < to && i < c.samples.size(); ++i)
         if ((c.samples[i - 1] < 0) != (c.samples[i] < 0)) ++changes;
@@ -36,8 +38,8 @@ TEST(Sound, EveryClipIsAudibleUnclippedAndClickFree) {
         ASSERT_GT(clip.samples.size(), 1000u);
         EXPECT_EQ(clip.sampleRate, 44100);
         const int peak = peakOf(clip.samples, 0, clip.samples.size());
-        EXPECT_GT(peak, 8000);   // loud enough to hear
-        EXPECT_LT(peak, 32767);  // never pinned at full scale
+        EXPECT_GT(peak, 8000);                 // loud enough to hear
+        EXPECT_LT(peak, 32767);                // never pinned at full scale
         if (name != sound::kMusicBackground) { // effects start and end silent, so they never click
             EXPECT_LT(std::abs(clip.samples.front()), 200);
             EXPECT_LT(std::abs(clip.samples.back()), 200);
@@ -51,12 +53,10 @@ TEST(Sound, ClipsAreTheSameEveryTime) {
 
 TEST(Sound, UnknownNameGivesAnEmptyClip) {
     ArtBook book;
-    testing::internal::CaptureStderr();
+    platform::clearDebugLog();
     EXPECT_TRUE(book.sound("Sound/Nothing").samples.empty());
     book.sound("Sound/Nothing");
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("Sound/Nothing"), std::string::npos);
+    EXPECT_EQ(platform::debugLines(), std::vector<std::string>{"error: art: unknown sound \"Sound/Nothing\""});
 }
 
 TEST(Sound, DiceRollIsARattleOfSeparateHits) {
@@ -78,7 +78,8 @@ TEST(Sound, DiceRollIsARattleOfSeparateHits) {
 double powerAt(const SoundClip& c, double hz, double fromSec, double toSec) {
     const double w = 2 * std::numbers::pi * hz / c.sampleRate, k = 2 * std::cos(w);
     double s1 = 0, s2 = 0;
-    for (auto i = static_cast<std::size_t>(fromSec * c.sampleRate); i < static_cast<std::size_t>(toSec * c.sampleRate); ++i) {
+    for (auto i = static_cast<std::size_t>(fromSec * c.sampleRate); i < static_cast<std::size_t>(toSec * c.sampleRate);
+         ++i) {
         const double s0 = c.samples[i] + k * s1 - s2;
         s2 = s1;
         s1 = s0;
@@ -98,7 +99,8 @@ TEST(Sound, HomeFanfarePlaysCEGCInTurn) {
         const double at = 0.11 * static_cast<double>(struck) + 0.015;
         std::size_t loudest = 0;
         for (std::size_t n = 1; n < 4; ++n)
-            if (powerAt(fanfare, notes[n], at, at + 0.08) > powerAt(fanfare, notes[loudest], at, at + 0.08)) loudest = n;
+            if (powerAt(fanfare, notes[n], at, at + 0.08) > powerAt(fanfare, notes[loudest], at, at + 0.08))
+                loudest = n;
         EXPECT_EQ(loudest, struck) << "just after note " << struck << " starts";
     }
 }

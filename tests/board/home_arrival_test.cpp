@@ -2,8 +2,10 @@
 
 #include "core/app_controller.hpp"
 #include "platform/camera.hpp"
+#include "platform/log.hpp"
 #include "platform/messages.hpp"
 #include "platform/tap_target.hpp"
+#include "platform/ui.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {
@@ -52,6 +54,21 @@ TEST_F(HomeArrival, TheFirstPawnHomeCelebratesAndAsksForARating) {
     EXPECT_FALSE(home.FireWorks->activeInHierarchy());
 }
 
+TEST_F(HomeArrival, OnlyAPersonsHomecomingAsksForARating) {
+    for (const PlayerState red : {U, C}) {
+        SCOPED_TRACE(red == U ? "person" : "computer");
+        platform::clearDebugLog();
+        start({red, U, N, N});
+        auto& probe = platform::Camera::main()->gameObject().addComponent<DbProbe>();
+        place(R, 0, 74);
+        roll(2, 6);
+        if (red == U) choose(R, 0, 1);
+        waitFor("stop");
+        ASSERT_TRUE(h.logged("Reached Home"));
+        EXPECT_EQ(probe.received, red == U ? 1 : 0);
+    }
+}
+
 struct FinishCase {
     const char* name;
     Seats seats;
@@ -93,6 +110,24 @@ TEST_F(HomeArrival, AComputerFinishingFirstIsAnnouncedWhileAHumanPlaysOn) {
     EXPECT_FALSE(AppController::IsGameOver);
     waitFor("turn");
     EXPECT_EQ(Coin::CurrentTurn, B);
+}
+
+TEST_F(HomeArrival, TheEndOfMatchDialogListsTheFinishingOrderAndWhoWasStillPlaying) {
+    start({C, U, C, N});
+    lastPawnOut(R);
+    h.forceDice(2, 6);
+    waitFor("finish", 1, 10);
+    waitFor("turn");
+    ASSERT_EQ(Coin::CurrentTurn, B);
+    lastPawnOut(B);
+    roll(2, 6);
+    choose(B, 0, 1);
+    waitFor("over");
+    ASSERT_TRUE(h.shown("GameOverDialogue"));
+    const char* expected[] = {"1st  Red", "2nd  Blue", "Still playing: Yellow"};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(h.component<platform::TextElement>("Standing" + std::to_string(i)).text, expected[i]);
+    EXPECT_FALSE(h.shown("Standing3")) << "an unused row is hidden";
 }
 
 TEST_F(HomeArrival, AfterTheMatchEndsTheBonusIsStillDispatchedAndThenTheTurnsStop) {

@@ -1,5 +1,8 @@
+#include <cmath>
 #include <string>
 
+#include "board/board_layout.hpp"
+#include "board/chooser_place.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "platform/animator.hpp"
@@ -80,6 +83,64 @@ TEST_F(BoardTest, ABoardPawnMarkedOnlyForDie1OpensAChooserWhoseDie2ControlOnlyHi
 
     choose(R, 0, 1);
     EXPECT_TRUE(pawn(R, 0).CanMove) << "the offered die still plays";
+}
+
+TEST_F(BoardTest, APawnOfferedOneDieTakesItFromATapAnywhereElseOnItsChooser) {
+    struct Case {
+        const char* name;
+        int from, die1, die2; // the other die would run past the goal
+        int die;
+        int landing;
+    };
+    const Case cases[] = {{"die 1 alone", 71, 4, 6, 1, 75}, {"die 2 alone", 72, 6, 4, 2, 76}};
+    // The offered value's spot, the far corners of the bubble and the strip beside the other die's own
+    // control, from the middle of the bubble's body, with x pointing from the other die to the offered one.
+    const platform::Vec2 fromBody[] = {{0.55f, 0}, {1.05f, 0.5f}, {-1.05f, -0.5f}, {-0.55f, 0.52f}};
+    for (const Case& c : cases)
+        for (const platform::Vec2 at : fromBody) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+            start({U, C, N, N});
+            place(R, 0, c.from);
+            roll(c.die1, c.die2);
+            h.tap(pawnName(R, 0));
+            ASSERT_TRUE(chooserShown(pawn(R, 0)));
+            const platform::Vec3 chooser = pawn(R, 0).gameObject().child(0).position();
+            const float body = chooser.y + h.object("Die2Button").localPosition().y;
+            const float toOffered = c.die == 1 ? -1.0f : 1.0f;
+            h.tapWorld({chooser.x + toOffered * at.x, body + at.y});
+            waitFor("stop");
+            EXPECT_EQ(last("choose")["die"], c.die);
+            EXPECT_EQ(pawn(R, 0).CurrentTilePosition, c.landing);
+        }
+}
+
+TEST_F(BoardTest, OnEveryCellTheChooserIsWholeOnScreenBesideThePawnAndClearOfTheCentre) {
+    start({U, C, N, N});
+    place(R, 0, 10);
+    roll(2, 4);
+    ASSERT_TRUE(pawn(R, 0).TakeInput || pawn(R, 0).TakeInput2);
+    const float halfView = 10;
+    const float centreHalf = 1.5f; // the goal square in the middle of the cross
+    for (int cell = 1; cell < pawn(R, 0).FinalPosition; ++cell) {
+        SCOPED_TRACE(cell);
+        if (cell > board::kTrackCells && cell < pawn(R, 0).HomeStartIndex) continue;
+        place(R, 0, cell);
+        platform::SceneObject& chooser = pawn(R, 0).gameObject().child(0);
+        chooser.SetActive(false);
+        h.tap(pawnName(R, 0));
+        ASSERT_TRUE(chooser.activeInHierarchy());
+        const platform::Vec3 at = chooser.position();
+        const platform::Vec3 p = pawn(R, 0).gameObject().position();
+        EXPECT_LE(std::abs(at.x) + board::kChooserWidth / 2, halfView);
+        const float left = at.x - board::kChooserWidth / 2, right = at.x + board::kChooserWidth / 2;
+        const float bottom = at.y - board::kChooserHeight / 2, top = at.y + board::kChooserHeight / 2;
+        const platform::Vec3 c = board::kBoardCentre;
+        EXPECT_FALSE(right > c.x - centreHalf && left < c.x + centreHalf && top > c.y - centreHalf &&
+                     bottom < c.y + centreHalf)
+            << "over the centre";
+        EXPECT_GT(std::abs(at.y - c.y), std::abs(p.y - c.y)) << "on the pawn's side away from the middle";
+        EXPECT_TRUE(p.x >= left && p.x <= right) << "beside the pawn";
+    }
 }
 
 TEST_F(BoardTest, TheChooserOffersOnlyTheDiceThePawnMayUseAndShowsBothValues) {

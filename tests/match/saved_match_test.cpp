@@ -262,7 +262,7 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
         auto h = openProcess(folder);
         h->load(scenes::MainMenu);
         EXPECT_FALSE(h->shown("BtnContinue"));
-        EXPECT_EQ(linesLogged("Saved match set aside: damaged or from another version"), 1);
+        EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 1);
         EXPECT_FALSE(fs::exists(file));
         EXPECT_EQ(readText(folder / "saved-match.txt.set-aside"), c.text) << "kept aside, not lost";
 
@@ -275,7 +275,7 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
     auto h = openProcess(folder);
     h->load(scenes::MainMenu);
     EXPECT_TRUE(h->shown("BtnContinue"));
-    EXPECT_EQ(linesLogged("Saved match set aside: damaged or from another version"), 0);
+    EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 0);
 }
 
 TEST(SavedMatch, AFreshInstallOffersNoContinue) {

@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDamaged = "Preferences file damaged; what could not be read starts from defaults";
+const std::string kDamaged = "warning: prefs: preferences damaged; what could not be read starts from its default, "
+                             "and the file is repaired at the next change";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -23,9 +27,7 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-void writeFile(const fs::path& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
+void writeFile(const fs::path& path, const std::string& contents) { std::ofstream(path, std::ios::binary) << contents; }
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -39,6 +41,12 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     Preferences open() const { return Preferences(std::make_unique<FilePreferenceStorage>(file_)); }
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(file_.parent_path())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     fs::path folder_;
     fs::path file_;
@@ -57,7 +65,7 @@ TEST_F(PreferencesTest, ValuesSurviveARestartInAWholeFile) {
     EXPECT_EQ(second.GetInt("Theme", 7), 2);
     EXPECT_EQ(second.GetInt("GAME_MUSIC"), 1);
     EXPECT_EQ(second.GetInt("Low"), INT_MIN);
-    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"preferences.txt"}) << "no temporary file is left behind";
     EXPECT_TRUE(debugLines().empty());
 }
 
@@ -78,10 +86,13 @@ struct DamagedCase {
 TEST_F(PreferencesTest, DamagedFilesGiveDefaultsOneLineAndAreRepairedByTheNextWrite) {
     const std::string header = "tablorix-preferences 1\n";
     const DamagedCase cases[] = {
-        {"garbage", "\x7f" "ELF\x01\x02\xff\xfe garbage\nmore", ""},
+        {"garbage",
+         "\x7f"
+         "ELF\x01\x02\xff\xfe garbage\nmore",
+         ""},
         {"empty file", "", ""},
         {"truncated mid-line", header + "Theme=2\nRat", "Theme=2\n"},
-        {"truncated mid-value", header + "Rated=1\nTheme=1", "Rated=1\n"},
+        {"truncated mid-value", header + "Rated=1\nTheme=", "Rated=1\n"},
         {"truncated header", "tablorix-pref", ""},
         {"bad header", "tablorix-preferences 2\nTheme=2\n", "Theme=2\n"},
         {"no header", "Theme=2\n", "Theme=2\n"},
@@ -123,30 +134,99 @@ TEST_F(PreferencesTest, UnknownKeysAreKeptAcrossARewrite) {
     EXPECT_TRUE(debugLines().empty());
 }
 
+TEST_F(PreferencesTest, HandEditedFilesKeepEveryValue) {
+    const struct {
+        const char* name;
+        std::string contents;
+    } cases[] = {
+        {"CRLF line ends", "tablorix-preferences 1\r\nTheme=2\r\nGAME_MUSIC=1\r\n"},
+        {"no line end after the last value", "tablorix-preferences 1\nTheme=2\nGAME_MUSIC=1"},
+        {"CRLF and no last line end", "tablorix-preferences 1\r\nTheme=2\r\nGAME_MUSIC=1"},
+    };
+    fs::create_directories(file_.parent_path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file_, c.contents);
+        clearDebugLog();
+        const Preferences prefs = open();
+        EXPECT_EQ(prefs.GetInt("Theme"), 2);
+        EXPECT_EQ(prefs.GetInt("GAME_MUSIC"), 1);
+        EXPECT_TRUE(debugLines().empty());
+    }
+}
+
 TEST_F(PreferencesTest, CrashBetweenTempFileAndRenameKeepsTheOldValues) {
     open().SetInt("Theme", 1);
-    const fs::path temp = file_.string() + ".tmp";
-    writeFile(temp, "tablorix-preferences 1\nTheme=3\nRa"); // written, maybe cut short, never renamed
+    // A save killed before its rename leaves its own temporary file, written maybe only in part.
+    writeFile(file_.parent_path() / ".preferences.txt.0badf00d.tmp", "tablorix-preferences 1\nTheme=3\nRa");
 
     Preferences restarted = open();
     EXPECT_EQ(restarted.GetInt("Theme"), 1);
     EXPECT_TRUE(debugLines().empty());
 
     restarted.SetInt("Rated", 1);
-    EXPECT_FALSE(fs::exists(temp));
     EXPECT_EQ(readFile(file_), "tablorix-preferences 1\nRated=1\nTheme=1\n");
 }
 
-TEST_F(PreferencesTest, UnreadableFileGivesDefaultsAndAFailedSaveKeepsTheValueInMemory) {
-    fs::create_directories(file_); // a folder where the file should be: opens, but cannot be read or replaced
-    Preferences prefs = open();
-    EXPECT_EQ(debugLines(), std::vector<std::string>{"Preferences file unreadable; starting from defaults"});
+TEST_F(PreferencesTest, StoredPreferencesThatCannotBeReadAreLeftAsTheyAre) {
+    const auto bigFile = [](const fs::path& path) {
+        writeFile(path, "tablorix-preferences 1\nTheme=3\n");
+        fs::resize_file(path, std::uintmax_t{1} << 32); // sparse: takes no room on the disk
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    } cases[] = {
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "not a regular file"},
+        {"a FIFO", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to a FIFO",
+         [](const fs::path& path) {
+             ASSERT_EQ(::mkfifo((path.string() + ".fifo").c_str(), 0600), 0);
+             fs::create_symlink(path.filename().string() + ".fifo", path);
+         },
+         "not a regular file"},
+        {"a huge sparse file", bigFile, "larger than 65536 bytes"},
+        {"a link that loops", [](const fs::path& path) { fs::create_symlink(path.filename(), path); },
+         "Too many levels of symbolic links"},
+    };
+    fs::create_directories(file_.parent_path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file_.parent_path());
+        fs::create_directories(file_.parent_path());
+        c.make(file_);
+        const auto before = fs::symlink_status(file_).type();
+        std::error_code noThrow;
+        const auto sizeBefore = fs::is_regular_file(file_, noThrow) ? fs::file_size(file_) : 0;
+        clearDebugLog();
 
-    clearDebugLog();
+        Preferences prefs = open();
+        EXPECT_EQ(debugLines(),
+                  std::vector<std::string>{"warning: prefs: preferences cannot be read (" + file_.string() + ": " +
+                                           c.reason + "); playing on defaults, and changes will not be saved"});
+        EXPECT_EQ(prefs.GetInt("Theme"), 0);
+        clearDebugLog();
+        prefs.SetInt("Theme", 2);
+        EXPECT_EQ(prefs.GetInt("Theme"), 2) << "the change still holds for this run";
+        EXPECT_TRUE(debugLines().empty()) << "said once, at start";
+        EXPECT_EQ(fs::symlink_status(file_).type(), before);
+        if (sizeBefore) {
+            EXPECT_EQ(fs::file_size(file_), sizeBefore);
+        }
+    }
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsSaidAndKeepsTheValueInMemory) {
+    fs::create_directories(folder_ / "config");
+    writeFile(folder_ / "config" / "tablorix", "a file where the folder should be");
+    Preferences prefs = open();
+    EXPECT_TRUE(debugLines().empty()) << "nothing there to read is no problem";
     prefs.SetInt("Theme", 2);
     EXPECT_EQ(prefs.GetInt("Theme"), 2);
-    EXPECT_EQ(debugLines(), std::vector<std::string>{"Preferences could not be saved"});
-    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+    ASSERT_EQ(debugLines().size(), 1u);
+    EXPECT_TRUE(debugLines()[0].starts_with("warning: prefs: a change could not be saved (" + file_.string() + ": "))
+        << debugLines()[0];
 }
 
 TEST(PreferencesKeys, KeysThatCannotBeWrittenAreRefused) {
@@ -175,7 +255,7 @@ TEST(PreferencesKeys, FailingStorageStillServesTheNewValue) {
     prefs.SetInt("Theme", 3);
     EXPECT_EQ(prefs.GetInt("Theme"), 3);
     EXPECT_EQ(memory.contents(), "tablorix-preferences 1\nTheme=1\n");
-    EXPECT_EQ(debugLines(), std::vector<std::string>{"Preferences could not be saved"});
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"warning: prefs: a change could not be saved (saving refused)"});
 }
 
 TEST(ProcessPreferences, InstallingAStorageReloadsTheSameInstance) {

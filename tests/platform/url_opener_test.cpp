@@ -1,6 +1,8 @@
 #include "platform/url_opener.hpp"
 
+#include "platform/gui.hpp"
 #include "platform/log.hpp"
+#include "platform/notice.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,7 @@ TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithoutCallingTheOpener) {
         SCOPED_TRACE(c.url);
         clearDebugLog();
         EXPECT_FALSE(openUrl(c.url));
-        EXPECT_EQ(debugLines(), std::vector<std::string>{"Refused to open URL: " + c.reason});
+        EXPECT_EQ(debugLines(), std::vector<std::string>{"warning: url: refused to open an address: " + c.reason});
     }
     EXPECT_TRUE(opened_.empty());
 }
@@ -117,10 +119,49 @@ TEST_F(DesktopOpenerTest, XdgOpenGetsTheAddressAsOneArgumentWithoutAShell) {
     EXPECT_TRUE(debugLines().empty());
 }
 
-TEST_F(DesktopOpenerTest, MissingXdgOpenIsAFailureNotACrash) {
-    EXPECT_FALSE(openUrl("https://example.com"));
-    ASSERT_EQ(debugLines().size(), 1u);
-    EXPECT_TRUE(debugLines().front().starts_with("Could not start xdg-open"));
+std::vector<std::string> noticeTexts() {
+    Gui::beginPass();
+    drawNotice(0);
+    std::vector<std::string> texts;
+    for (const GuiLabel& label : Gui::labels()) texts.push_back(label.text);
+    return texts;
+}
+
+TEST_F(DesktopOpenerTest, MissingXdgOpenIsSaidWithTheAddress) {
+    EXPECT_FALSE(openUrl("https://example.com/missing"));
+    EXPECT_EQ(debugLines(),
+              (std::vector<std::string>{"warning: url: could not start xdg-open: No such file or directory",
+                                        "warning: url: the page could not be opened: https://example.com/missing"}));
+    EXPECT_EQ(noticeTexts().back(), "The page could not be opened:\nhttps://example.com/missing");
+}
+
+TEST_F(DesktopOpenerTest, AnXdgOpenThatFailsIsSaidOnceItHasFinished) {
+    const struct {
+        const char* script;
+        bool fails;
+    } cases[] = {{"exit 4", true}, {"kill -9 $$", true}, {"exit 0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto script = folder_ / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\n" << c.script << "\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        clearDebugLog();
+        showNotice("earlier notice");
+
+        const std::string url = std::string("https://example.com/") + (c.fails ? "fails" : "opens");
+        ASSERT_TRUE(openUrl(url)) << "started";
+        siginfo_t info{};
+        ASSERT_EQ(::waitid(P_ALL, 0, &info, WEXITED | WNOWAIT), 0); // finished, left for the check to collect
+        checkOpenedUrls();
+        if (c.fails) {
+            EXPECT_EQ(debugLines(), std::vector<std::string>{"warning: url: the page could not be opened: " + url});
+            EXPECT_EQ(noticeTexts().back(), "The page could not be opened:\n" + url);
+        } else {
+            EXPECT_TRUE(debugLines().empty());
+            EXPECT_EQ(noticeTexts().back(), "earlier notice");
+        }
+        EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "collected, no zombie left";
+    }
 }
 
 } // namespace

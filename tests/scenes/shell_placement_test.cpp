@@ -87,8 +87,9 @@ TEST_F(ShellPlacementTest, TheSetupScreensShowTheStoredTheme) {
 TEST_F(ShellPlacementTest, TheRulesScreensGearShowsItsPressedLookOnlyInTheFrameOfATap) {
     h.load(scenes::Rules);
     EXPECT_EQ(shows("BtnSettings"), "Icon/Settings");
-    EXPECT_EQ(plateOf("BtnSettings"), h.object("BtnBack").get<platform::SpriteRenderer>()->color)
-        << "a plate like the back button's, opposite it";
+    // It leads nowhere, so nothing about it says "button": no plate like the back button's, only a faint mark.
+    EXPECT_EQ(h.object("BtnSettings").findChild("Plate"), nullptr);
+    EXPECT_LT(h.object("BtnSettings").get<platform::SpriteRenderer>()->color.a, 0.5f);
 
     const platform::Vec3 screen = platform::Camera::main()->WorldToScreenPoint(h.object("BtnSettings").position());
     h.engine().input().touchDown(0, {screen.x, screen.y});
@@ -174,17 +175,25 @@ TEST_F(ShellPlacementTest, ADBDuringAMatchShowsTheRatePromptWhichBlocksTheBoardU
     h.step();
     ASSERT_TRUE(h.shown("RateUsGamePlay"));
     EXPECT_TRUE(AppController::_isDialogue);
-
-    h.tap("BtnRateGamePlay");
-    EXPECT_THAT(opened, ElementsAre("https://play.google.com/store/apps/details?id=com.Orvandel.Tablorix"));
-    EXPECT_TRUE(h.shown("RateUsGamePlay")) << "rating leaves the prompt open";
     h.tap("BtnLaterGamePlay");
     EXPECT_FALSE(h.shown("RateUsGamePlay"));
     EXPECT_FALSE(AppController::_isDialogue);
-
-    prefs().SetInt("RateUs", 1);
     h.engine().SendMessage(h.object("Main Camera"), "DB");
-    EXPECT_FALSE(h.shown("RateUsGamePlay"));
+    EXPECT_FALSE(h.shown("RateUsGamePlay")) << "Later keeps it away for the rest of the match";
+
+    h.load(scenes::Board);
+    h.engine().SendMessage(h.object("Main Camera"), "DB");
+    h.step();
+    h.tap("BtnRateGamePlay");
+    EXPECT_THAT(opened, ElementsAre("https://play.google.com/store/apps/details?id=com.Orvandel.Tablorix"));
+    EXPECT_FALSE(h.shown("RateUsGamePlay")) << "rating closes the prompt";
+    EXPECT_FALSE(AppController::_isDialogue);
+    EXPECT_EQ(prefs().GetInt("RateUs"), 1);
+
+    h.load(scenes::MainMenu);
+    h.pressBack();
+    EXPECT_TRUE(h.shown("QuitDialog")) << "once rated, back on the menu asks to quit";
+    EXPECT_FALSE(h.shown("RateUsDialog"));
 }
 
 } // namespace

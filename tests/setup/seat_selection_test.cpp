@@ -4,6 +4,7 @@
 
 #include "core/app_controller.hpp"
 #include "platform/animator.hpp"
+#include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "scenes/scene_list.hpp"
@@ -72,6 +73,18 @@ TEST_F(SeatScreen, FourTapsRunASeatThroughHumanMaleHumanFemaleEmptyAndBackToComp
     EXPECT_EQ(icon("SeatRed"), "Icon/Computer");
 }
 
+TEST_F(SeatScreen, TheSeatIconChangesInTheFrameTheFingerTouches) {
+    const platform::Vec3 seat = h.object("SeatRed").position();
+    // A corner of the card, not its middle.
+    const platform::Vec3 screen = platform::Camera::main()->WorldToScreenPoint({seat.x - 4.2f, seat.y + 2.9f, 0});
+    h.engine().input().touchDown(0, {screen.x, screen.y});
+    h.step();
+    EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::User);
+    EXPECT_EQ(icon("SeatRed"), "Icon/Male") << "drawn in the frame of the touch";
+    h.engine().input().touchUp(0, {screen.x, screen.y});
+    h.step();
+}
+
 TEST_F(SeatScreen, ThePlayButtonShowsFromTheFirstTapOnAnySeat) {
     h.step(30);
     EXPECT_FALSE(h.shown("BtnPlay"));
@@ -104,6 +117,9 @@ TEST_F(SeatScreen, TheLineUpShowsEachSeatAsChosen) {
             const std::string name = std::string(row.seat) + kind;
             EXPECT_EQ(h.shown(name), std::string(kind) == row.shownIndicator) << name;
         }
+    // One tap makes a man's seat, two a woman's; the line-up shows each with its own icon.
+    EXPECT_EQ(h.object("RedUser").get<platform::SpriteRenderer>()->sprite.path, "Icon/Male");
+    EXPECT_EQ(h.object("GreenUser").get<platform::SpriteRenderer>()->sprite.path, "Icon/Female");
 }
 
 /// A seat check: taps per seat, whether the match may start, and the player count it sets.

@@ -10,14 +10,15 @@
 #include "core/utility.hpp"
 #include "platform/log.hpp"
 #include "platform/offline_ads.hpp"
+#include "scenes/scene_list.hpp"
 #include "shell/ads_settings.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace {
 
+using platform::AdPosition;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using platform::AdPosition;
 
 /// What the controller asked of the fake SDK. The test fires the SDK's events itself, between frames.
 struct SdkJournal {
@@ -265,6 +266,27 @@ TEST_F(AdsControllerTest, ASecondControllerStaysInertAndThereIsStillOneBannerAnd
     for (auto* object : h.engine().allObjects())
         interstitialPanels += object->name() == platform::kOfflineInterstitialObject;
     EXPECT_EQ(interstitialPanels, 1);
+}
+
+TEST_F(AdsControllerTest, WhileAnAdvertIsShownTheBackKeyClosesItAndDoesNothingElse) {
+    const struct {
+        int scene;
+        const char* backOpens;
+    } screens[] = {{scenes::Board, "PauseDialog"}, {scenes::MainMenu, "RateUsDialog"}};
+    startOffline(/*failLoads=*/false);
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.backOpens);
+        h.load(screen.scene);
+        ASSERT_TRUE(h.runUntil([] { return AdsController::ShowInterstitialAdsStatic(); }, 20));
+        h.step();
+        ASSERT_TRUE(h.shown(platform::kOfflineInterstitialObject));
+        h.pressBack();
+        EXPECT_FALSE(h.shown(platform::kOfflineInterstitialObject));
+        EXPECT_FALSE(h.shown(screen.backOpens));
+        EXPECT_EQ(h.engine().activeScene(), screen.scene);
+        h.pressBack();
+        EXPECT_TRUE(h.shown(screen.backOpens)) << "with the advert gone, back works again";
+    }
 }
 
 TEST_F(AdsControllerTest, WithoutAControllerEveryShowRequestIsRefused) {

@@ -54,6 +54,7 @@ TEST_F(AdsSettingsTest, WithoutFileOrEnvironmentThePlaceholdersInTheSdksFormatAp
     EXPECT_EQ(s.interstitialUnitId, "ca-app-pub-0000000000000000/0000000002");
     EXPECT_EQ(s.storeHost, "play.google.com");
     EXPECT_FALSE(s.offline.failLoads);
+    EXPECT_FALSE(s.demo);
     EXPECT_TRUE(platform::debugLines().empty()) << "a missing file is no error";
 }
 
@@ -90,8 +91,8 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
         const char* key;
     };
     const Case cases[] = {
-        {"app_id = ca-app-pub-1234567890123456/0123456789", "app_id"},  // a unit's separator
-        {"app_id = ca-app-pub-123456789012345~0123456789", "app_id"},   // 15 digits
+        {"app_id = ca-app-pub-1234567890123456/0123456789", "app_id"}, // a unit's separator
+        {"app_id = ca-app-pub-123456789012345~0123456789", "app_id"},  // 15 digits
         {"banner_id = ca-app-pub-1234567890123456~1111111111", "banner_id"},
         {"interstitial_id = pub-1234567890123456/2222222222", "interstitial_id"},
         {"store_host = evil.example/phish?x=", "store_host"},
@@ -112,22 +113,22 @@ TEST_F(AdsSettingsTest, ValuesNotInTheirFormatAreIgnoredWithALine) {
         EXPECT_EQ(s.storeHost, defaults.storeHost);
         EXPECT_EQ(s.offline.failLoads, defaults.offline.failLoads);
         EXPECT_EQ(s.offline.loadDelaySeconds, defaults.offline.loadDelaySeconds);
-        EXPECT_TRUE(platform::debugLogContains("Ads setting " + std::string(c.key) +
+        EXPECT_TRUE(platform::debugLogContains("warning: ads: setting " + std::string(c.key) +
                                                " from ads.conf ignored: not in its format"));
     }
 
     environment = {{"TABLORIX_ADS_BANNER_ID", "garbage"}};
     const AdsSettings s = read(file("banner_id = ca-app-pub-1234567890123456/1111111111\n"));
     EXPECT_EQ(s.bannerUnitId, "ca-app-pub-1234567890123456/1111111111") << "a bad override keeps the file's value";
-    EXPECT_TRUE(
-        platform::debugLogContains("Ads setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
+    EXPECT_TRUE(platform::debugLogContains(
+        "warning: ads: setting banner_id from TABLORIX_ADS_BANNER_ID ignored: not in its format"));
 }
 
 TEST_F(AdsSettingsTest, UnknownKeysAndLinesWithoutAValueAreSkipped) {
     const AdsSettings s = read(file("colour = blue\nfail_loads\nfail_loads = 1\n"));
     EXPECT_TRUE(s.offline.failLoads);
-    EXPECT_TRUE(platform::debugLogContains("Ads settings line ignored: colour"));
-    EXPECT_TRUE(platform::debugLogContains("Ads settings line ignored: fail_loads"));
+    EXPECT_TRUE(platform::debugLogContains("warning: ads: line of ads.conf ignored: colour"));
+    EXPECT_TRUE(platform::debugLogContains("warning: ads: line of ads.conf ignored: fail_loads"));
 }
 
 TEST_F(AdsSettingsTest, ApplyingHandsTheIdentifiersToTheControllerTheHostToRateUsAndInstallsTheOfflineProvider) {
@@ -150,6 +151,33 @@ TEST_F(AdsSettingsTest, ApplyingHandsTheIdentifiersToTheControllerTheHostToRateU
     AdsController::bannerUnitId.clear();
     AdsController::interstitialUnitId.clear();
     RateUs::storeHost = RateUs::kDefaultStoreHost;
+}
+
+TEST_F(AdsSettingsTest, TheOfflineProviderShowsTestAdvertsOnlyInDemoMode) {
+    struct Case {
+        const char* fileText;
+        std::map<std::string, std::string> environment;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"", {}, true},
+        {"demo = 1\n", {}, false},
+        {"demo = yes\nfail_loads = 1\n", {}, true},
+        {"", {{"TABLORIX_ADS_DEMO", "1"}}, false},
+        {"demo = 1\n", {{"TABLORIX_ADS_DEMO", "off"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fileText) + (c.environment.empty() ? "" : " with TABLORIX_ADS_DEMO"));
+        environment = c.environment;
+        applyAdsSettings(read(file(c.fileText)));
+        auto* offline = dynamic_cast<platform::OfflineAdsSdk*>(platform::adsSdk());
+        ASSERT_NE(offline, nullptr);
+        EXPECT_EQ(offline->settings().failLoads, c.fails);
+    }
+    platform::installAdsSdk(nullptr);
+    AdsController::appId.clear();
+    AdsController::bannerUnitId.clear();
+    AdsController::interstitialUnitId.clear();
 }
 
 TEST_F(AdsSettingsTest, TheFileIsInTheUsersConfigurationFolder) {

@@ -4,7 +4,9 @@
 
 #include "art/sound.hpp"
 #include "core/app_controller.hpp"
+#include "platform/app.hpp"
 #include "platform/audio.hpp"
+#include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -14,6 +16,8 @@
 #include "shell/dialog_on.hpp"
 #include "shell/escape_script.hpp"
 #include "shell/exit_dialogue.hpp"
+#include "shell/quit_app.hpp"
+#include "shell/quit_dialog_cancel.hpp"
 #include "shell/restart.hpp"
 #include "support/counting_ads_sdk.hpp"
 #include "support/harness.hpp"
@@ -56,32 +60,72 @@ TEST_F(BoardDialogs, TheBackKeyOpensAndClosesThePauseDialog) {
     EXPECT_FALSE(AppController::_isDialogue);
 }
 
+TEST_F(BoardDialogs, APauseDialogClosedWhileOpeningIsWholeWhenThePauseButtonShowsIt) {
+    for (int openFrames : {1, 2, 10, 19}) {
+        SCOPED_TRACE(openFrames);
+        h.engine().input().backDown();
+        h.step();
+        h.engine().input().backUp();
+        h.step(openFrames);
+        ASSERT_LT(h.object("PauseDialog").localScale().x, 1);
+        h.pressBack();
+        ASSERT_FALSE(h.shown("PauseDialog"));
+        h.tap("BtnPause");
+        ASSERT_TRUE(h.shown("PauseDialog"));
+        EXPECT_EQ(h.object("PauseDialog").localScale(), (platform::Vec3{1, 1, 1}));
+        h.tap("BtnResume");
+        ASSERT_FALSE(h.shown("PauseDialog"));
+    }
+}
+
 TEST_F(BoardDialogs, ClosingOneOfTwoOpenDialogsKeepsTheBoardBlocked) {
-    endMatch();
+    h.engine().SendMessage(h.object("Main Camera"), "DB"); // the rate-us prompt
+    h.step();
     h.pressBack();
     h.step(20);
     ASSERT_TRUE(h.shown("PauseDialog"));
     EXPECT_EQ(DialogBoxes::openPanels, 2);
     h.tap("BtnResume");
     EXPECT_FALSE(h.shown("PauseDialog"));
-    EXPECT_TRUE(h.shown("GameOverDialogue"));
-    EXPECT_TRUE(AppController::_isDialogue) << "the end-of-match dialog is still open";
-    h.tap("BtnCloseGameOver");
+    EXPECT_TRUE(h.shown("RateUsGamePlay"));
+    EXPECT_TRUE(AppController::_isDialogue) << "the rate-us prompt is still open";
+    EXPECT_FALSE(rollRed());
+    h.tap("BtnLaterGamePlay");
     EXPECT_FALSE(AppController::_isDialogue);
     EXPECT_EQ(DialogBoxes::openPanels, 0);
 }
 
-TEST_F(BoardDialogs, TheCloseButtonUnblocksAtOnceAndTheClosingAnimationHidesThePanel) {
-    AppController::isDiceReadyToRoll = true;
-    endMatch();
-    h.step();
-    h.tap("BtnCloseGameOver");
-    EXPECT_FALSE(AppController::_isDialogue) << "cleared at the tap";
-    EXPECT_TRUE(h.shown("GameOverDialogue")) << "still closing";
-    EXPECT_LT(h.object("GameOverDialogue").localScale().x, 1);
-    h.runFor(0.25);
-    EXPECT_FALSE(h.shown("GameOverDialogue"));
-    EXPECT_TRUE(rollRed());
+TEST_F(BoardDialogs, ClosingTheEndOfMatchDialogLeavesItsTwoChoicesOnTheBoard) {
+    struct Case {
+        const char* name;
+        void (*close)(Harness&);
+        const char* choice;
+        int scene;
+    };
+    const Case cases[] = {
+        {"close control", [](Harness& h) { h.tap("BtnCloseGameOver"); }, "BtnRestartMatchOver", scenes::Board},
+        {"back key", [](Harness& h) { h.pressBack(); }, "BtnHomeMatchOver", scenes::MainMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.load(scenes::Board);
+        AppController::isDiceReadyToRoll = true;
+        endMatch();
+        h.step();
+        c.close(h);
+        EXPECT_FALSE(h.shown("PauseDialog")) << "nothing opens on top";
+        EXPECT_TRUE(h.shown("GameOverDialogue")) << "still closing";
+        EXPECT_LT(h.object("GameOverDialogue").localScale().x, 1);
+        h.runFor(0.25);
+        EXPECT_FALSE(h.shown("GameOverDialogue"));
+        ASSERT_TRUE(h.shown("MatchOverBar"));
+        EXPECT_FALSE(rollRed()) << "the finished board stays still";
+        const platform::Vec3 p = h.object(c.choice).position();
+        h.tapWorld({p.x + 3.6f, p.y - 1.1f}); // a corner of the choice
+        EXPECT_EQ(h.engine().activeScene(), c.scene);
+        EXPECT_FALSE(h.shown("MatchOverBar"));
+        EXPECT_FALSE(AppController::_isDialogue);
+    }
 }
 
 TEST_F(BoardDialogs, ThePauseButtonDoesNothingWhileAnotherDialogIsOpen) {
@@ -191,6 +235,51 @@ TEST(ExitDialogueButton, OpensItsDialogOrWithIstrueClosesIt) {
     h.tap("Close");
     EXPECT_FALSE(h.shown("Panel")) << "shown and hidden again in one tap";
     EXPECT_FALSE(AppController::_isDialogue);
+}
+
+TEST(ExitDialogueButton, ThePressThatOpensADialogNeverActsOnTheControlsItReveals) {
+    Harness h;
+    h.loadOwnScene([] {
+        auto& panel = addPanel("Panel", 0);
+        panel.addComponent<DialogBoxes>();
+        addButton("Open", 0, 0).addComponent<ExitDialogue>().Dialogue = &panel;
+        // Created after the opener, so they run later in the same frame; both lie right over it.
+        platform::TapTarget::box(panel, {20, 36}, 5);
+        auto& yes = addButton("Yes", 0, 0);
+        yes.setParent(&panel);
+        yes.get<platform::TapTarget>()->order = 6;
+        yes.addComponent<mainMenueBtnQuit>();
+        auto& no = addButton("No", 0.5f, 0);
+        no.setParent(&panel);
+        no.get<platform::TapTarget>()->order = 7;
+        no.addComponent<QuitDialogCancel>().parent = &panel;
+        panel.SetActive(false);
+    });
+    const platform::Vec3 p = platform::Camera::main()->WorldToScreenPoint({-0.8f, 0.8f, 0}); // Open's corner, under Yes
+    const platform::Vec3 q = platform::Camera::main()->WorldToScreenPoint({0.9f, -0.9f, 0}); // its other, under No
+    for (int opening = 1; opening <= 3; ++opening) {
+        for (const platform::Vec3 at : {p, q}) {
+            SCOPED_TRACE(opening);
+            h.engine().input().touchDown(0, {at.x, at.y});
+            h.step(2);
+            h.engine().input().touchUp(0, {at.x, at.y});
+            h.step();
+            EXPECT_TRUE(h.shown("Panel")) << "neither the press nor its lift answers the dialog";
+            EXPECT_FALSE(platform::App::quitRequested());
+            h.object("Panel").SetActive(false);
+            h.engine().input().pointerDown({at.x, at.y});
+            h.step();
+            h.engine().input().pointerUp({at.x, at.y});
+            h.step();
+            EXPECT_TRUE(h.shown("Panel")) << "nor with the mouse";
+            EXPECT_FALSE(platform::App::quitRequested());
+            h.object("Panel").SetActive(false);
+        }
+    }
+    h.object("Open").SetActive(true);
+    h.tap("Open");
+    h.tap("No");
+    EXPECT_FALSE(h.shown("Panel")) << "the next press answers";
 }
 
 TEST(RestartButton, LoadsItsSceneOnlyWhileADialogIsOpen) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.hpp"
+#include "platform/gui.hpp"
 #include "platform/log.hpp"
 #include "platform/tap_target.hpp"
 #include "shell/active_rate_us_game_play.hpp"
@@ -12,8 +13,10 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=com.Orvandel.Tablorix";
 
@@ -43,14 +46,16 @@ protected:
     void sendDB() { h.engine().SendMessage(h.object("Main Camera"), "DB"); }
 };
 
-TEST_F(RatingTest, DBShowsThePromptEveryTimeWhileRateUsReadsZero) {
-    loadScene();
-    sendDB();
-    EXPECT_TRUE(h.shown("RateUsPrompt"));
-    h.anyObject("RateUsPrompt")->SetActive(false);
-    sendDB();
-    EXPECT_TRUE(h.shown("RateUsPrompt")) << "each homecoming asks again";
-    EXPECT_FALSE(prefs().HasKey("RateUs")) << "the prompt records nothing";
+TEST_F(RatingTest, DBOffersThePromptOnceEachTimeTheSceneLoads) {
+    for (int load = 0; load < 2; ++load) {
+        loadScene();
+        sendDB();
+        EXPECT_TRUE(h.shown("RateUsPrompt"));
+        h.anyObject("RateUsPrompt")->SetActive(false); // "Later"
+        sendDB();
+        EXPECT_FALSE(h.shown("RateUsPrompt")) << "put off for the rest of the match";
+    }
+    EXPECT_FALSE(prefs().HasKey("RateUs")) << "putting it off records nothing";
 }
 
 TEST_F(RatingTest, DBShowsNothingOnceRateUsIsNonZero) {
@@ -69,6 +74,9 @@ TEST_F(RatingTest, EachTapOnTheRateButtonOpensTheStorePage) {
     h.tap("BtnRate");
     EXPECT_THAT(opened, ElementsAre(kStorePage, kStorePage));
     EXPECT_EQ(RateUs::StorePageUrl(), kStorePage);
+    EXPECT_EQ(prefs().GetInt("RateUs"), 1) << "rated: the prompt is not offered again";
+    sendDB();
+    EXPECT_FALSE(h.shown("RateUsPrompt"));
 }
 
 TEST_F(RatingTest, TheStorePageIsOnTheConfiguredHost) {
@@ -100,10 +108,34 @@ TEST_F(RatingTest, TheMoreGamesButtonOpensOnlyWebAddresses) {
         h.tap("BtnMoreGames");
         if (c.refusal) {
             EXPECT_THAT(opened, IsEmpty());
-            EXPECT_TRUE(h.logged(std::string("Refused to open URL: ") + c.refusal));
+            EXPECT_TRUE(h.logged(std::string("warning: url: refused to open an address: ") + c.refusal));
         } else {
             EXPECT_THAT(opened, ElementsAre(c.link));
         }
+    }
+}
+
+std::vector<std::string> guiTexts() {
+    std::vector<std::string> texts;
+    for (const platform::GuiLabel& label : platform::Gui::labels()) texts.push_back(label.text);
+    return texts;
+}
+
+TEST_F(RatingTest, APageThatCannotBeOpenedIsShownWithItsAddressForAFewSeconds) {
+    platform::setUrlOpener([](const std::string&) { return false; });
+    const std::string notice = std::string("The page could not be opened:\n") + kStorePage;
+    for (const char* button : {"BtnRate", "BtnMoreGames"}) {
+        SCOPED_TRACE(button);
+        loadScene(kStorePage);
+        platform::clearDebugLog();
+        h.tap(button);
+        h.step();
+        EXPECT_THAT(guiTexts(), Contains(notice));
+        EXPECT_TRUE(h.logged(std::string("warning: url: the page could not be opened: ") + kStorePage));
+        h.runFor(5);
+        EXPECT_THAT(guiTexts(), Contains(notice)) << "still there to be read";
+        h.runFor(2);
+        EXPECT_THAT(guiTexts(), Not(Contains(notice)));
     }
 }
 

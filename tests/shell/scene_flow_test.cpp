@@ -65,7 +65,7 @@ TEST_F(MainMenuBackKey, TwoPressesOpenAndCloseTheRateUsDialog) {
 
 TEST_F(MainMenuBackKey, TheMenuControlsUnderTheOpenDialogDoNothing) {
     pressBackAndSettle();
-    h.tapWorld({0, 5.5f}); // the play button, under the dialog's panel
+    h.tapWorld({0, 5.5f});     // the play button, under the dialog's panel
     h.tapWorld({3.8f, -9.2f}); // the second look, under the dimmed layer beside the panel
     EXPECT_EQ(h.engine().activeScene(), scenes::MainMenu);
     EXPECT_FALSE(AppController::IsLook2);
@@ -78,21 +78,23 @@ TEST_F(MainMenuBackKey, WithRateUsSetItOffersTheQuitDialogAndItsQuestion) {
     EXPECT_TRUE(h.shown("QuitDialog"));
     EXPECT_FALSE(h.shown("RateUsDialog"));
     ASSERT_EQ(platform::Gui::labels().size(), 1u);
-    EXPECT_EQ(platform::Gui::labels()[0].text, "Are you sure \nYou want to \n    Quit");
+    EXPECT_EQ(platform::Gui::labels()[0].text, "Are you sure you\nwant to quit?");
     h.tap("BtnNo");
     EXPECT_FALSE(h.shown("QuitDialog"));
     EXPECT_FALSE(TerminateScene::isRatus);
     EXPECT_FALSE(platform::App::quitRequested());
 }
 
-TEST_F(MainMenuBackKey, LaterClosesTheDialogOnlyWhileTheBackKeyHasItOpen) {
+TEST_F(MainMenuBackKey, LaterClosesTheDialogOnlyWhileItIsShown) {
     pressBackAndSettle();
     h.tap("BtnLater");
     EXPECT_FALSE(h.shown("RateUsDialog"));
     EXPECT_FALSE(TerminateScene::isRatus);
     h.anyObject("RateUsDialog")->SetActive(true);
+    EXPECT_TRUE(TerminateScene::isRatus) << "shown by anything, the dialog says so";
+    h.step();
     h.tap("BtnLater");
-    EXPECT_TRUE(h.shown("RateUsDialog")) << "without the back key's dialog state the button does nothing";
+    EXPECT_FALSE(h.shown("RateUsDialog"));
 }
 
 TEST_F(MainMenuBackKey, TheQuitDialogsCancelActsWhenTheFingerGoesDown) {

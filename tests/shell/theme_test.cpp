@@ -8,6 +8,7 @@
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
+#include "scenes/scene_list.hpp"
 #include "shell/back_ground_theme.hpp"
 #include "shell/btn_theme_click.hpp"
 #include "shell/config.hpp"
@@ -125,6 +126,17 @@ TEST_F(ThemeTest, EveryBackgroundShowsTheStoredThemeWhenItsSceneStarts) {
     EXPECT_EQ(background("Background"), "Textures/Theme/2_bg");
     EXPECT_EQ(background("Backdrop"), "Textures/Theme/2_bg");
     expectColour(accent(), {1, 0, 0, 1});
+}
+
+TEST_F(ThemeTest, EveryScreenIncludingTheBoardShowsTheThemesPictureBehindEverything) {
+    prefs().SetInt("Theme", 2);
+    for (int scene : {scenes::MainMenu, scenes::Seats, scenes::Rules, scenes::Board}) {
+        SCOPED_TRACE(scene);
+        h.load(scene);
+        const auto list = h.engine().drawList();
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(list.front().sprite, "Textures/Theme/2_bg");
+    }
 }
 
 TEST(ThemeBackgrounds, EveryThemeOfTheCycleHasItsPictureInTheArtBook) {

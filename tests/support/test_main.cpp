@@ -4,12 +4,6 @@
 
 #include "app/art_media.hpp"
 
-// Leaks inside system libraries that SDL loads (D-Bus, fontconfig, X11, ALSA) are not ours to fix;
-// LeakSanitizer reads this list in sanitized builds.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:libX11.so\nleak:libasound.so\n";
-}
-
 int main(int argc, char** argv) {
     // Tests never open a window or a sound device, whoever runs them.
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -4,6 +4,7 @@
 #include "platform/camera.hpp"
 #include "platform/gui.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "platform/url_opener.hpp"
 
 namespace platform::sdl {
 
@@ -17,9 +18,7 @@ DesktopApp::DesktopApp(Engine& engine, int firstScene) : engine_(engine) {
 
 DesktopApp::~DesktopApp() { engine_.setAudioOutput(std::make_unique<RecordingAudioOutput>()); }
 
-PointerMapping DesktopApp::mapping() const {
-    return {window_.size(), window_.drawableSize(), window_.viewport()};
-}
+PointerMapping DesktopApp::mapping() const { return {window_.size(), window_.drawableSize(), window_.viewport()}; }
 
 bool DesktopApp::runFrame() {
     PointerMapping map = mapping();
@@ -34,6 +33,7 @@ bool DesktopApp::runFrame() {
         input_.feed(event, map, engine_.input());
     }
     if (!open) return false;
+    checkOpenedUrls();
 
     useViewport(map.viewport);
     engine_.frame(pacer_.beginFrame());

@@ -2,20 +2,14 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/file_store.hpp"
+#include "platform/log.hpp"
 
 namespace platform::sdl {
 
 bool writePng(const Image& image, const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-        return false;
-    }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
@@ -29,8 +23,19 @@ bool writePng(const Image& image, const std::string& path) {
         rows[i * 4 + 2] = static_cast<png_byte>(blueOf(p));
         rows[i * 4 + 3] = static_cast<png_byte>(alphaOf(p));
     }
-    if (png_image_write_to_stdio(&png, file.get(), 0, rows.data(), 0, nullptr) == 0) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), png.message);
+    // Encoded in memory first, so the file is only ever replaced by a whole picture.
+    png_alloc_size_t size = 0;
+    std::vector<char> encoded;
+    if (png_image_write_get_memory_size(png, size, 0, rows.data(), 0, nullptr) != 0) {
+        encoded.resize(size);
+        if (png_image_write_to_memory(&png, encoded.data(), &size, 0, rows.data(), 0, nullptr) == 0) size = 0;
+    }
+    if (size == 0) {
+        logError("png", "cannot encode " + path + ": " + png.message);
+        return false;
+    }
+    if (const std::string failure = writeFileDurably(path, {encoded.data(), size}); !failure.empty()) {
+        logError("png", "cannot write " + path + ": " + failure);
         return false;
     }
     return true;

@@ -1,11 +1,12 @@
 #include "platform/sdl/sdl_app.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "platform/camera.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "platform/log.hpp"
 #include "platform/sdl/desktop_app.hpp"
 #include "platform/sdl/offscreen_target.hpp"
 #include "platform/sdl/png_writer.hpp"
@@ -19,11 +20,26 @@ bool hasEnv(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+/// Why each display named in the environment does not open, in SDL's words.
+std::string namedDisplayErrors() {
+    std::string errors;
+    for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+        if (!hasEnv(variable)) continue;
+        if (SDL_VideoInit(driver) == 0) {
+            SDL_VideoQuit();
+            continue;
+        }
+        if (!errors.empty()) errors += "; ";
+        errors += std::string(variable) + "=" + std::getenv(variable) + ": " + SDL_GetError();
+    }
+    return errors;
+}
+
 } // namespace
 
 int runDesktop(Engine& engine, int firstScene) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "tablorix: no window: %s\n", SDL_GetError());
+        logError("sdl", std::string("no window: ") + SDL_GetError());
         return 1;
     }
     int code = 0;
@@ -33,7 +49,7 @@ int runDesktop(Engine& engine, int firstScene) {
             while (app.runFrame()) {
             }
         } else {
-            std::fprintf(stderr, "tablorix: no window: %s\n", SDL_GetError());
+            logError("sdl", std::string("no window: ") + SDL_GetError());
             code = 1;
         }
     }
@@ -41,28 +57,38 @@ int runDesktop(Engine& engine, int firstScene) {
     return code;
 }
 
-bool hasDisplay() {
-    if (!hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool real = driver != "dummy" && driver != "offscreen";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+DisplayCheck checkDisplay() {
+    if (!hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) return {};
+    DisplayCheck check;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        check = {DisplayCheck::Result::Broken, SDL_GetError()};
+    } else {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        const bool real = driver != "dummy" && driver != "offscreen";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // SDL falls back to its offscreen driver when the named display is gone; only a driver asked for
+        // by name (tests ask for the dummy one) means there is meant to be no display.
+        if (real) check.result = DisplayCheck::Result::Usable;
+        else if (!hasEnv("SDL_VIDEODRIVER")) check = {DisplayCheck::Result::Broken, namedDisplayErrors()};
+    }
     // Nothing else of SDL in use: let go of what video brought up with it (the session bus).
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    return real;
+    return check;
 }
+
+bool hasDisplay() { return checkDisplay().result == DisplayCheck::Result::Usable; }
 
 bool renderScreenshot(Engine& engine, int scene, const std::string& pngPath, int frames, PictureSize size,
                       const ScreenshotStep& before) {
     OffscreenTarget target(size.width, size.height);
     if (!target.ok()) {
-        std::fprintf(stderr, "tablorix: no offscreen renderer: %s\n", SDL_GetError());
+        logError("sdl", std::string("no offscreen renderer: ") + SDL_GetError());
         return false;
     }
     useViewport(target.viewport());
     HeadlessBackend backend(engine);
     if (!engine.loadSceneNow(scene)) {
-        std::fprintf(stderr, "tablorix: there is no scene %d\n", scene);
+        logError("sdl", "there is no scene " + std::to_string(scene));
         return false;
     }
     backend.step(frames);

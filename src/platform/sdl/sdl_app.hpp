@@ -12,7 +12,15 @@ namespace platform::sdl {
 /// quits. Returns the process exit code.
 int runDesktop(Engine& engine, int firstScene);
 
-/// Whether a real display (X11 or Wayland) can be opened; SDL's dummy and offscreen drivers don't count.
+/// What the display check found: no display named at all (or only SDL's dummy and offscreen drivers),
+/// a real display (X11 or Wayland) that opens, or one that is named but does not open, with SDL's reason.
+struct DisplayCheck {
+    enum class Result { None, Usable, Broken };
+    Result result = Result::None;
+    std::string error;
+};
+DisplayCheck checkDisplay();
+/// Whether checkDisplay() finds a usable display.
 bool hasDisplay();
 
 /// The size of a picture in pixels: the portrait design's by default.

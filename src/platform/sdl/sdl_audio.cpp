@@ -26,9 +26,9 @@ std::vector<std::uint8_t> wavOf(const SoundClip& clip) {
     for (char c : std::string_view("RIFF")) wav.push_back(static_cast<std::uint8_t>(c));
     putLE(wav, 36 + dataBytes, 4);
     for (char c : std::string_view("WAVEfmt ")) wav.push_back(static_cast<std::uint8_t>(c));
-    putLE(wav, 16, 4);       // format chunk size
-    putLE(wav, 1, 2);        // PCM
-    putLE(wav, 1, 2);        // mono
+    putLE(wav, 16, 4); // format chunk size
+    putLE(wav, 1, 2);  // PCM
+    putLE(wav, 1, 2);  // mono
     putLE(wav, rate, 4);
     putLE(wav, rate * 2, 4); // bytes a second
     putLE(wav, 2, 2);        // bytes a frame
@@ -43,11 +43,11 @@ std::vector<std::uint8_t> wavOf(const SoundClip& clip) {
 
 MixerAudioOutput::MixerAudioOutput() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logDebug(std::string("no audio: ") + SDL_GetError());
+        logWarning("audio", std::string("no sound: ") + SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logDebug(std::string("no audio: ") + Mix_GetError());
+        logWarning("audio", std::string("no sound: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -71,7 +71,7 @@ Mix_Chunk* MixerAudioOutput::chunk(std::string_view clip) {
     if (!sound.samples.empty()) {
         const std::vector<std::uint8_t> wav = wavOf(sound);
         made = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        if (made == nullptr) logDebug("sound " + std::string(clip) + " did not load: " + Mix_GetError());
+        if (made == nullptr) logError("audio", "sound " + std::string(clip) + " did not load: " + Mix_GetError());
     }
     return chunks_.emplace(std::string(clip), made).first->second;
 }

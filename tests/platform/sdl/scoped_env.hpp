@@ -4,18 +4,18 @@
 #include <optional>
 #include <string>
 
-/// Sets an environment variable for the life of the object, then puts back what was there.
+/// Sets (or, given null, unsets) an environment variable for the life of the object, then puts back
+/// what was there.
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) previous_ = old;
-        setenv(name, value, 1);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
     }
     ~ScopedEnv() {
-        if (previous_)
-            setenv(name_, previous_->c_str(), 1);
-        else
-            unsetenv(name_);
+        if (previous_) setenv(name_, previous_->c_str(), 1);
+        else unsetenv(name_);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
