@@ -210,7 +210,8 @@ std::optional<Json> load() {
     Store& s = store();
     if (!s.storage) return std::nullopt;
     const platform::ReadResult read = s.storage->load();
-    if (read.status == platform::ReadResult::Status::Missing || (read.status == platform::ReadResult::Status::Read && read.text.empty()))
+    if (read.status == platform::ReadResult::Status::Missing ||
+        (read.status == platform::ReadResult::Status::Read && read.text.empty()))
         return std::nullopt;
     std::optional<Json> match = read.status == platform::ReadResult::Status::Read ? parse(read.text) : std::nullopt;
     if (!match) setAside();
@@ -336,7 +337,8 @@ void save(Rest rest, int chooserPawn) {
     Store& s = store();
     if (!s.storage || AppController::IsGameOver) return;
     ++s.saves;
-    if (const std::string failure = s.storage->save(std::string(kHeaderLine) + snapshot(rest, chooserPawn).dump() + '\n');
+    if (const std::string failure =
+            s.storage->save(std::string(kHeaderLine) + snapshot(rest, chooserPawn).dump() + '\n');
         !failure.empty())
         platform::logWarning("saved match", "could not be written (" + failure + ")");
 }
