@@ -47,7 +47,7 @@ void GameManager::Start() {
     if (!isGamePlay) return;
     currentPawns = {};
     if (saved_match::resumePending()) {
-        StartCoroutine(saved_match::resumeOnBoard(*this));
+        StartCoroutine(ResumeAfterFirstFrame());
         return;
     }
     // Nothing of an earlier match carries over: no extra roll, no finished colour.
@@ -55,6 +55,11 @@ void GameManager::Start() {
     AppController::playersLeft = 0;
     for (PawnType colour : kPlayOrder) AppController::clearedFlag(colour) = false;
     GameManagerStartGame();
+}
+
+platform::Routine GameManager::ResumeAfterFirstFrame() {
+    co_await platform::nextFrame();
+    saved_match::resumeNow(*this);
 }
 
 void GameManager::GameManagerStartGame() {

@@ -363,8 +363,7 @@ bool resumePending() { return store().pending.has_value(); }
 
 void clearPending() { store().pending.reset(); }
 
-platform::Routine resumeOnBoard(GameManager& manager) {
-    co_await platform::nextFrame();
+void resumeNow(GameManager& manager) {
     const Json match = std::move(*store().pending);
     store().pending.reset();
     applyBoard(manager, match);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/preferences.hpp"
-#include "platform/routine.hpp"
 
 class GameManager;
 
@@ -37,8 +36,8 @@ bool prepareResume();
 bool resumePending();
 /// Forgets a prepared resume (a fresh process).
 void clearPending();
-/// Run by the board's GameManager at its start when a resume is pending: after the board's first
-/// frame, when every pawn has started, it puts the pawns, dice and blockades back and carries on.
-platform::Routine resumeOnBoard(GameManager& manager);
+/// Run by the board's GameManager after the board's first frame when a resume is pending (every pawn
+/// has started by then): puts the pawns, dice and blockades back and carries on.
+void resumeNow(GameManager& manager);
 
 } // namespace saved_match
