@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
 FUZZ_TARGETS := preferences ads_settings url
 
-.PHONY: play test fuzz fuzz-run bench measure clean deps release
+.PHONY: play test fuzz fuzz-run bench measure clean deps release web play-web web-test
 
 deps:
 	bash scripts/install-deps.sh
@@ -25,6 +25,25 @@ test: deps
 	cmake --build --preset asan -j$(JOBS)
 	ctest --preset asan -j$(JOBS)
 	$(MAKE) --no-print-directory fuzz-run
+	$(MAKE) --no-print-directory web-test
+
+# The browser build: SDL2 and its companions for WebAssembly are built once into build/web-deps.
+web:
+	bash scripts/install-deps.sh --web
+	JOBS=$(JOBS) bash scripts/build-web-deps.sh build/web-deps
+	cmake --preset web
+	cmake --build --preset web -j$(JOBS)
+	bash scripts/package-web.sh build/wasm build/web
+
+play-web: web
+	node web/serve.js build/web 8080
+
+# The browser tests in Debian's Chromium, and the node build against the desktop one (build/dev).
+web-test: web
+	cmake --preset dev
+	cmake --build --preset dev -j$(JOBS) --target tablorix
+	npm ci --prefix web --no-audit --no-fund
+	cd web && node --test --test-concurrency=1 tests/
 
 fuzz: deps
 	cmake --preset fuzz

@@ -74,7 +74,10 @@ void BM_DesktopSceneCpu(benchmark::State& state) {
         for (auto _ : state) {
             const double cpu0 = processCpuSeconds();
             const auto wall0 = std::chrono::steady_clock::now();
-            for (int i = 0; i < kFrames; ++i) app.runFrame();
+            for (int i = 0; i < kFrames; ++i) {
+                app.runFrame();
+                app.waitForNextFrame();
+            }
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
             state.counters["cpu_percent"] = (processCpuSeconds() - cpu0) / wall * 100;
             state.counters["fps"] = kFrames / wall;

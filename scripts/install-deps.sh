@@ -17,6 +17,13 @@ packages=(
 if [[ ${1:-} == --measure ]]; then
     packages+=(xauth)
 fi
+# The browser build: emscripten, the source packages' tools, the font subsetter and the test browser.
+if [[ ${1:-} == --web ]]; then
+    packages+=(emscripten dpkg-dev fonttools chromium)
+    # node and npm may come from elsewhere than Debian; only a machine without them gets Debian's.
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -19,12 +19,14 @@
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
+#include "art/app_icon.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/narration_sink.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
+#include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "scenes/scene_list.hpp"
 #include "shell/ads_settings.hpp"
@@ -37,7 +39,7 @@ constexpr const char* kSavedMatchFile = "saved-match.txt";
 constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
 
 /// What a run does; every option but --prefs and --quiet belongs to some of them only.
-enum class Mode { Window, Matches, Dump, Screenshot };
+enum class Mode { Window, Matches, Dump, Screenshot, AppIcon };
 
 struct OptionSpec {
     const char* name;
@@ -62,6 +64,7 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"--window", 1, {Mode::Screenshot}},
         {"--show", -1, {Mode::Screenshot}, true},
         {"--narrate", 0, {Mode::Window, Mode::Matches}},
+        {"--app-icon", 2, {Mode::AppIcon}},
         {"--quiet", 0, {}},
         {"--help", 0, {}},
         {"-h", 0, {}},
@@ -80,6 +83,7 @@ std::string modeNames(const std::set<Mode>& modes) {
     if (modes.count(Mode::Matches)) names.push_back("headless matches (--headless)");
     if (modes.count(Mode::Dump)) names.push_back("--dump-scene");
     if (modes.count(Mode::Screenshot)) names.push_back("--screenshot");
+    if (modes.count(Mode::AppIcon)) names.push_back("--app-icon");
     std::string text = names.front();
     for (std::size_t i = 1; i < names.size(); ++i) text += (i + 1 == names.size() ? " and " : ", ") + names[i];
     return text;
@@ -134,7 +138,8 @@ struct Options {
     std::string frames = "60";
     std::string window = "720x1280";
     bool narrate = false;
-    std::vector<std::string> show; // objects to show, in order
+    std::vector<std::string> show;    // objects to show, in order
+    std::vector<std::string> appIcon; // size and file
 };
 
 /// "WxH", each side a whole number of pixels within reason.
@@ -178,13 +183,14 @@ private:
     int playHeadless();
     int dump();
     int screenshot();
+    int appIcon();
 
     std::ostream& out_;
     std::ostream& err_;
     Options options_;
     std::set<std::string> given_;
     Mode mode_ = Mode::Window;
-    std::uint64_t matches_ = 1, seed_ = 1, frames_ = 60, scene_ = 0, pawns_ = 4;
+    std::uint64_t matches_ = 1, seed_ = 1, frames_ = 60, scene_ = 0, pawns_ = 4, iconSize_ = 0;
 };
 
 std::optional<std::string> CommandLine::number(const char* option, const std::string& text, std::uint64_t min,
@@ -202,7 +208,8 @@ std::optional<std::string> CommandLine::checkOptions() {
     if (given_.count("--screenshot") && given_.count("--dump-scene"))
         return "--screenshot and --dump-scene cannot be used together";
     if (given_.count("--dump-scene") && !options_.headless) return "--dump-scene goes with --headless";
-    mode_ = given_.count("--screenshot")   ? Mode::Screenshot
+    mode_ = given_.count("--app-icon")     ? Mode::AppIcon
+            : given_.count("--screenshot") ? Mode::Screenshot
             : given_.count("--dump-scene") ? Mode::Dump
             : options_.headless            ? Mode::Matches
                                            : Mode::Window;
@@ -213,6 +220,7 @@ std::optional<std::string> CommandLine::checkOptions() {
     std::optional<std::string> error;
     if (mode_ == Mode::Dump) error = number("--dump-scene", *options_.dumpScene, 0, INT_MAX, scene_);
     if (!error && mode_ == Mode::Screenshot) error = number("--screenshot", options_.screenshot[0], 0, INT_MAX, scene_);
+    if (!error && mode_ == Mode::AppIcon) error = number("--app-icon", options_.appIcon[0], 16, 4096, iconSize_);
     if (!error) error = number("--pawns", options_.pawns, 1, 4, pawns_);
     if (!error) error = number("--matches", options_.matches, 1, 1000000, matches_);
     if (!error) error = number("--seed", options_.seed, 0, kLargestSeed, seed_);
@@ -253,6 +261,10 @@ int CommandLine::run(int argc, const char* const* argv) {
         ->type_name("NAME")
         ->take_all();
     cli.add_flag("--narrate", options_.narrate, "print a sentence for every event of a match on standard output");
+    cli.add_option("--app-icon", options_.appIcon,
+                   "draw the app's icon SIZE pixels square (16 to 4096) into the PNG FILE")
+        ->expected(2)
+        ->type_name("SIZE FILE");
     cli.add_flag("--quiet", options_.quiet, "do not print the warnings and errors of the log on standard error");
     try {
         cli.parse(argc, argv);
@@ -271,6 +283,7 @@ int CommandLine::run(int argc, const char* const* argv) {
     case Mode::Matches: return playHeadless();
     case Mode::Dump: return dump();
     case Mode::Screenshot: return screenshot();
+    case Mode::AppIcon: return appIcon();
     }
     return kFailed;
 }
@@ -376,6 +389,13 @@ int CommandLine::screenshot() {
     return platform::sdl::renderScreenshot(engine, scene, file, static_cast<int>(frames_), *size, show)
                ? 0
                : failure("no screenshot was written to " + file);
+}
+
+int CommandLine::appIcon() {
+    const std::string& file = options_.appIcon[1];
+    return platform::sdl::writePng(art::appIcon(static_cast<int>(iconSize_)), file)
+               ? 0
+               : failure("no icon was written to " + file);
 }
 
 } // namespace

@@ -24,7 +24,23 @@ void Input::beginFrame() {
     backWentDown_ = backWentUp_ = false;
     keysDown_ = 0;
 
+    // A touch that begins and ends between two frames (a quick tap, or a slow frame) still shows as
+    // begun in this one; its end, and what follows for that finger, waits for the next frame.
+    std::vector<Event> later;
+    const auto waits = [&later](const Event& e) {
+        return std::any_of(later.begin(), later.end(), [&e](const Event& w) { return w.finger == e.finger; });
+    };
     for (const Event& e : queue_) {
+        const bool touch = e.kind == Kind::TouchDown || e.kind == Kind::TouchMove || e.kind == Kind::TouchUp;
+        if (touch && waits(e)) {
+            later.push_back(e);
+            continue;
+        }
+        if (e.kind == Kind::TouchUp)
+            if (auto it = fingers_.find(e.finger); it != fingers_.end() && it->second.phase == TouchPhase::Began) {
+                later.push_back(e);
+                continue;
+            }
         switch (e.kind) {
         case Kind::TouchDown: {
             const bool first = fingers_.empty();
@@ -76,7 +92,7 @@ void Input::beginFrame() {
         case Kind::KeyDown: keysDown_ |= bitOf(static_cast<Key>(e.finger)); break;
         }
     }
-    queue_.clear();
+    queue_ = std::move(later);
     if (backWentUp_ && backCatcher_) {
         backWentDown_ = backWentUp_ = false;
         const auto catcher = backCatcher_; // it may clear itself

@@ -1,32 +1,27 @@
 #include "platform/narration_sink.hpp"
 
 #include <ostream>
-#include <string>
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/em_js.h>
-
-// The page defines window.tablorixNarrate(text); a page without it simply hears nothing.
-EM_JS(void, tablorixNarrateOnPage, (const char* text), {
-    if (typeof window != = "undefined" && typeof window.tablorixNarrate == = "function")
-        window.tablorixNarrate(UTF8ToString(text));
-});
-#endif
+#include <utility>
 
 namespace platform {
 namespace {
 
-std::ostream* stream = nullptr;
+NarrationListener& listener() {
+    static NarrationListener heard;
+    return heard;
+}
 
 } // namespace
 
-void setNarrationStream(std::ostream* out) { stream = out; }
+void setNarrationListener(NarrationListener heard) { listener() = std::move(heard); }
 
-void narrate(std::string_view sentence) {
-    if (stream) *stream << sentence << std::endl;
-#ifdef __EMSCRIPTEN__
-    tablorixNarrateOnPage(std::string(sentence).c_str());
-#endif
+void setNarrationStream(std::ostream* out) {
+    if (!out) return setNarrationListener(nullptr);
+    setNarrationListener([out](const std::string& sentence) { *out << sentence << std::endl; });
+}
+
+void narrate(const std::string& sentence) {
+    if (const NarrationListener& heard = listener()) heard(sentence);
 }
 
 } // namespace platform

@@ -64,7 +64,13 @@ std::vector<Launched>& launched() {
     return openers;
 }
 
-bool spawnXdgOpen(const std::string& url) {
+bool spawnXdgOpen([[maybe_unused]] const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // WebAssembly starts no programs: the browser build installs an opener of its own, and under node
+    // (headless runs) there is nothing to show a page in.
+    logWarning("url", "could not start xdg-open: no programs run here");
+    return false;
+#else
     checkOpenedUrls();
     char program[] = "xdg-open";
     std::string argument = url;
@@ -76,6 +82,7 @@ bool spawnXdgOpen(const std::string& url) {
     }
     launched().push_back({pid, url});
     return true;
+#endif
 }
 
 UrlOpener& currentOpener() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <memory>
 
@@ -53,9 +52,13 @@ std::optional<bool> flag(std::string_view text) {
 }
 
 std::optional<double> seconds(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= 60)) return std::nullopt;
+    // A plain decimal number (strtod would also take spaces, signs and hexadecimal, so those are
+    // kept out first; from_chars for doubles is missing from some standard libraries).
+    if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string_view::npos) return std::nullopt;
+    const std::string number(text);
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !(value >= 0 && value <= 60)) return std::nullopt;
     return value;
 }
 

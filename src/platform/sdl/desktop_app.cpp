@@ -42,10 +42,10 @@ bool DesktopApp::runFrame() {
     if (redraw_.changed(items, Gui::labels(), camera, map.viewport)) {
         renderer_->draw(items, Gui::labels(), camera, map.viewport);
         SDL_RenderPresent(window_.renderer());
+        ++framesDrawn_;
     }
-    if (App::quitRequested()) return false;
-    pacer_.waitForNextFrame();
-    return true;
+    pacer_.endFrame();
+    return !App::quitRequested();
 }
 
 } // namespace platform::sdl

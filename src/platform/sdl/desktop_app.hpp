@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine.hpp"
@@ -11,7 +12,7 @@
 
 namespace platform::sdl {
 
-/// The game in a desktop window. SDL's video must be initialised first; audio is opened here (and
+/// The game in a desktop window or a browser's canvas. SDL's video must be initialised first; audio is opened here (and
 /// left silent when there is no device).
 class DesktopApp {
 public:
@@ -22,11 +23,18 @@ public:
     DesktopApp& operator=(const DesktopApp&) = delete;
 
     bool ok() const { return window_.ok(); }
+    SDL_Window* window() const { return window_.window(); }
 
-    /// One whole frame: window events into input, the engine's frame, drawing (when the picture has
-    /// changed), then waiting for the next frame's time. False once the window is closed or the game has asked to quit. This is all a
-    /// host loop calls, so a browser can drive it frame by frame.
+    /// One whole frame: window events into input, the engine's frame and drawing (when the picture has
+    /// changed). False once the window is closed or the game has asked to quit. The desktop loop waits
+    /// for the next frame between calls; the browser calls it from its animation callback when one is due.
     bool runFrame();
+    /// Sleeps until the next frame is due (the desktop loop).
+    void waitForNextFrame() { pacer_.waitForNextFrame(); }
+    /// Whether the next frame is due; the browser's animation callback may come more often than frames.
+    bool frameDue() const { return pacer_.due(); }
+    /// Frames drawn and shown so far; a quiet screen adds none.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
 
 private:
     PointerMapping mapping() const;
@@ -37,6 +45,7 @@ private:
     InputFeeder input_;
     FramePacer pacer_;
     RedrawCheck redraw_;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 } // namespace platform::sdl

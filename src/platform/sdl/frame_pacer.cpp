@@ -21,14 +21,17 @@ float FramePacer::beginFrame() {
     return std::min(0.25f, static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(frequency_)));
 }
 
-void FramePacer::waitForNextFrame() {
+void FramePacer::endFrame() {
     due_ += period();
     const Uint64 now = SDL_GetPerformanceCounter();
-    if (now >= due_) {
-        if (now - due_ > period()) due_ = now;
-        return;
-    }
-    SDL_Delay(static_cast<Uint32>((due_ - now) * 1000 / frequency_));
+    if (now > due_ && now - due_ > period()) due_ = now;
+}
+
+bool FramePacer::due() const { return due_ == 0 || SDL_GetPerformanceCounter() + period() / 4 >= due_; }
+
+void FramePacer::waitForNextFrame() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now < due_) SDL_Delay(static_cast<Uint32>((due_ - now) * 1000 / frequency_));
 }
 
 } // namespace platform::sdl

@@ -13,6 +13,10 @@ public:
     /// Seconds since the previous frame began (one frame's worth for the first), at most a quarter
     /// second so a stall does not turn into a jump.
     float beginFrame();
+    /// Moves the grid on by one frame once a frame is done.
+    void endFrame();
+    /// Whether the next frame is due, give or take a quarter frame (a display's refresh wobbles).
+    bool due() const;
     /// Sleeps until the next frame is due.
     void waitForNextFrame();
 

@@ -46,8 +46,7 @@ int runDesktop(Engine& engine, int firstScene) {
     {
         DesktopApp app(engine, firstScene);
         if (app.ok()) {
-            while (app.runFrame()) {
-            }
+            while (app.runFrame()) app.waitForNextFrame();
         } else {
             logError("sdl", std::string("no window: ") + SDL_GetError());
             code = 1;

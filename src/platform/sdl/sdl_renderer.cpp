@@ -80,9 +80,7 @@ SDL_RendererFlip flipOf(const Vec3& scale) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); }
 
 Renderer::~Renderer() {
     for (auto& [path, t] : sprites_)
@@ -138,14 +136,16 @@ void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, 
         for (const DrawItem& item : items) {
             const Vec3 screen = camera->WorldToScreenPoint(item.position);
             const SDL_FPoint centre{screen.x, static_cast<float>(Screen::height) - screen.y};
-            if (item.kind == DrawItem::Kind::Sprite)
-                drawSprite(item, centre, pixelsPerUnit);
-            else
-                drawText(item, centre, pixelsPerUnit);
+            if (item.kind == DrawItem::Kind::Sprite) drawSprite(item, centre, pixelsPerUnit);
+            else drawText(item, centre, pixelsPerUnit);
         }
     }
     for (const GuiLabel& label : labels) drawLabel(label);
     dropUnusedText();
+    // SDL maps finger events into the renderer's viewport as they arrive; with the whole output as the
+    // viewport between frames they stay relative to the window, as the input mapping expects.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Renderer::drawSprite(const DrawItem& item, SDL_FPoint centre, float pixelsPerUnit) {

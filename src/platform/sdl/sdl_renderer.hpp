@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include <compare>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -44,7 +44,10 @@ private:
         std::string line;
         int size;
         bool bold;
-        friend auto operator<=>(const TextKey&, const TextKey&) = default;
+        // By hand: not every standard library's string has <=> yet.
+        friend bool operator<(const TextKey& a, const TextKey& b) {
+            return std::tie(a.line, a.size, a.bold) < std::tie(b.line, b.size, b.bold);
+        }
     };
     struct CachedText {
         Texture texture;

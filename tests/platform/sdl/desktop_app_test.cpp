@@ -99,6 +99,28 @@ TEST_F(DesktopAppTest, FingerOnTheWindowReachesTheGameAsATouch) {
     EXPECT_TRUE(engine.input().pointerWentDown());
 }
 
+// A window taller than the design draws it between bars; a finger lands where it touched the window,
+// whatever the viewport of the frame drawn before it.
+TEST_F(DesktopAppTest, FingerOnALetterboxedWindowLandsWhereItTouched) {
+    DesktopApp app(engine, 7);
+    ASSERT_TRUE(app.ok());
+    ASSERT_TRUE(app.runFrame());
+    SDL_SetWindowSize(app.window(), 450, 1000); // 100 pixels of bar above and below
+    ASSERT_TRUE(app.runFrame());
+    ASSERT_TRUE(app.runFrame());
+    ASSERT_EQ(platform::Screen::height, 800);
+    SDL_Event down{};
+    down.type = SDL_FINGERDOWN;
+    down.tfinger.fingerId = 5;
+    down.tfinger.x = 0.25f;
+    down.tfinger.y = 0.2f; // 200 pixels from the top: 100 into the picture
+    push(down);
+    ASSERT_TRUE(app.runFrame());
+    ASSERT_EQ(engine.input().touchCount(), 1);
+    EXPECT_FLOAT_EQ(engine.input().GetTouch(0).position.x, 112.5f);
+    EXPECT_FLOAT_EQ(engine.input().GetTouch(0).position.y, 700);
+}
+
 TEST_F(DesktopAppTest, ClosingTheWindowEndsTheLoop) {
     DesktopApp app(engine, 7);
     ASSERT_TRUE(app.ok());

@@ -1,0 +1,238 @@
+'use strict';
+// The browser build in Debian's Chromium as a phone: it loads clean and draws the menu, a person plays
+// into a match by touch, a switch survives a reload, the game opens offline, and an idle menu rests.
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const phone = require('./phone.js');
+
+const SPLASH = 0, MENU = 1, SEATS = 2, BOARD = 4;
+
+let browser;
+let served;
+before(async () => {
+  served = await phone.serveBuild();
+  browser = await phone.launch();
+});
+after(async () => {
+  await browser?.close();
+  served?.server.close();
+});
+
+async function phoneContext() {
+  return browser.newContext(phone.PHONE);
+}
+
+// What the canvas shows around a world point, as a small PNG of the page.
+async function shotAround(page, world, halfWidth = 1.2) {
+  const at = phone.worldToPage(page, world);
+  const scale = page.viewportSize().width / 720;
+  const half = halfWidth * 36 * scale;
+  return page.screenshot({ clip: { x: at.x - half, y: at.y - half, width: 2 * half, height: 2 * half } });
+}
+
+test('the page loads without a console error, draws the menu, and rests while nothing changes', async () => {
+  const context = await phoneContext();
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, SPLASH);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(1500); // the menu's entrance settles
+
+  const picture = await page.screenshot();
+  fs.mkdirSync(path.join(phone.repo, 'build'), { recursive: true });
+  fs.writeFileSync(path.join(phone.repo, 'build/web-phone-menu.png'), picture);
+
+  // The picture is the game's own menu: the same colours at the same design spots as the game's
+  // offscreen screenshot of it, scaled into the phone's letterboxed canvas.
+  const reference = path.join(phone.repo, 'build/web-reference-menu.png');
+  require('node:child_process').execFileSync('node', [phone.nodeGame, '--screenshot', '1', reference, '--frames', '200']);
+  const spots = [
+    ['Play button', { x: -3, y: 5.5 }], ['Rules button', { x: 3.5, y: 0.6 }], ['Quit button', { x: 3.5, y: -3.9 }],
+    ['background', { x: -8, y: 9 }],
+  ];
+  const shown = await phone.samplePng(context, picture, [
+    ...spots.map(([, world]) => { const at = phone.worldToPage(page, world); return { x: at.x * 3, y: at.y * 3 }; }),
+    { x: 20, y: 20 },
+  ]);
+  const drawn = await phone.samplePng(context, fs.readFileSync(reference),
+    spots.map(([, world]) => ({ x: 360 + 36 * world.x, y: 640 - 36 * world.y })));
+  spots.forEach(([what], i) => {
+    const worst = Math.max(...shown[i].map((v, c) => Math.abs(v - drawn[i][c])));
+    assert.ok(worst <= 24, `${what}: the phone shows ${shown[i]}, the game draws ${drawn[i]}`);
+  });
+  const letterbox = shown[spots.length];
+  assert.ok(Math.max(...letterbox) < 40, `above the picture the bars are dark (${letterbox})`);
+
+  // An idle menu draws almost nothing: at 60 frames a second two seconds would be 120 frames.
+  const before2s = await page.evaluate(() => window.tablorixFramesDrawn);
+  await page.waitForTimeout(2000);
+  const drawnIdle = (await page.evaluate(() => window.tablorixFramesDrawn)) - before2s;
+  assert.ok(drawnIdle <= 3, `${drawnIdle} frames drawn on an idle menu in two seconds`);
+
+  // Spoken narration goes through the page's live region; the canvas has a name of its own.
+  await page.evaluate(() => window.tablorixNarrate('Red rolled a five and a two.'));
+  assert.equal(await page.textContent('#narration[aria-live="polite"]'), 'Red rolled a five and a two.');
+  assert.match(await page.getAttribute('#canvas', 'aria-label'), /Tablorix/);
+
+  // The page itself never scrolls or zooms under a finger.
+  const scroll = await page.evaluate(() => [document.documentElement.scrollHeight, innerHeight, visualViewport.scale]);
+  assert.equal(scroll[0], scroll[1]);
+  assert.equal(scroll[2], 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Where a person sees the die to tap on a pawn's chooser: the bubble stands above a pawn of the board's
+// upper half and below one of the lower half, leaning outwards on a side arm; a die offered alone fills
+// it, two sit side by side.
+function chooserButton(pawn, [first, second]) {
+  const centre = phone.objectPosition(BOARD, 'BoardCentre');
+  const dx = pawn.x - centre.x;
+  const lean = Math.abs(dx) > Math.abs(pawn.y - centre.y) ? Math.sign(dx) * 0.7 : 0;
+  const below = pawn.y < centre.y;
+  const side = first && second ? -0.55 : 0;
+  return { x: pawn.x + lean + side, y: pawn.y + (below ? -1.15 - 0.13 : 1.15 + 0.13) };
+}
+
+// The match events since event `from`.
+function eventsSince(page, from) {
+  return page.evaluate((n) => window.tablorixEvents.slice(n), from);
+}
+
+test('a person taps into a match, rolls Red\'s dice and the match goes on', async () => {
+  const context = await phoneContext();
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(800);
+  const audio = () => page.evaluate(() => window.Module.SDL2.audioContext.state);
+  assert.equal(await audio(), 'suspended', 'no sound before the first tap');
+  await phone.tapObject(page, MENU, 'BtnPlay');
+  await phone.waitForScene(page, SEATS);
+  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 })
+    .catch(async () => assert.fail(`sound did not start with the first tap (${await audio()})`));
+  await page.waitForTimeout(800);
+  await phone.tapObject(page, SEATS, 'SeatRed'); // computer → person
+  await page.waitForTimeout(400);
+  await phone.tapObject(page, SEATS, 'Coins4');
+  await page.waitForTimeout(600);
+  await phone.tapObject(page, SEATS, 'BtnPlay');
+  await page.waitForTimeout(1200); // the line-up slides in
+  await phone.tapObject(page, SEATS, 'BtnStart');
+  await phone.waitForScene(page, BOARD);
+
+  await page.waitForFunction(() => window.tablorixEvents.some((e) => e.e === 'turn'));
+  assert.equal((await eventsSince(page, 0))[0].colour, 'Red', 'Red plays first');
+  assert.equal(await page.evaluate(() => window.tablorixScreenAwake), true, 'the screen is kept awake in a match');
+
+  // Red plays as a person would: the dice when they are offered, then a marked pawn (in its yard, or on
+  // the board and then a die on its chooser) until another colour has the turn.
+  const tiles = phone.sceneLayout(BOARD);
+  let seen = 0;
+  let rolled = false;
+  const deadline = Date.now() + 60000;
+  for (;;) {
+    assert.ok(Date.now() < deadline, 'the match stalled on Red\'s turn');
+    const fresh = await eventsSince(page, seen);
+    seen += fresh.length;
+    if (fresh.some((e) => e.e === 'turn' && e.colour !== 'Red') && rolled) break;
+    const last = fresh.filter((e) => e.colour === 'Red' && ['turn', 'again', 'dispatch', 'stop'].includes(e.e)).pop();
+    if (!last) {
+      await page.waitForTimeout(200);
+      continue;
+    }
+    if (last.e === 'turn' || last.e === 'again') {
+      await page.waitForTimeout(500);
+      await phone.tapObject(page, BOARD, 'DiceRed');
+      await page.waitForFunction((n) => window.tablorixEvents.slice(n).some((e) => e.e === 'roll'), seen);
+      rolled = true;
+    } else if (last.e === 'dispatch') {
+      const pawn = last.marks.findIndex(([one, two]) => one || two);
+      if (pawn < 0) continue; // nothing to move: the turn passes by itself
+      await page.waitForTimeout(600);
+      const cell = last.cells.Red[pawn];
+      if (cell <= 0) {
+        await phone.tapObject(page, BOARD, `RedPawn${pawn}`);
+      } else {
+        const tile = phone.objectPosition(BOARD, String(cell));
+        await phone.tapWorld(page, tile);
+        await page.waitForTimeout(500);
+        await phone.tapWorld(page, chooserButton(tile, last.marks[pawn]));
+      }
+    }
+    await page.waitForTimeout(300);
+  }
+  const all = await eventsSince(page, 0);
+  const roll = all.find((e) => e.e === 'roll' && e.colour === 'Red');
+  assert.ok(roll && roll.d1 >= 1 && roll.d1 <= 6 && roll.d2 >= 1 && roll.d2 <= 6, 'Red rolled two dice');
+  // The computers play on by themselves.
+  await page.waitForFunction((n) => window.tablorixEvents.slice(n).some((e) => e.e === 'roll' && e.colour !== 'Red'), seen, { timeout: 20000 });
+  fs.writeFileSync(path.join(phone.repo, 'build/web-phone-match.png'), await page.screenshot());
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the browser\'s back gesture and Escape are the game\'s back key, and the page stays', async () => {
+  const context = await phoneContext();
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(800);
+  await phone.tapObject(page, MENU, 'BtnPlay');
+  await phone.waitForScene(page, SEATS);
+  await page.evaluate(() => history.back());
+  await phone.waitForScene(page, MENU);
+  assert.equal(page.url(), served.url, 'the step back stayed on the game');
+
+  await page.waitForTimeout(800);
+  await phone.tapObject(page, MENU, 'BtnPlay');
+  await phone.waitForScene(page, SEATS);
+  await page.keyboard.press('Escape');
+  await phone.waitForScene(page, MENU);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a switch toggled before a reload is still toggled after it', async () => {
+  const context = await phoneContext();
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(1500);
+  const sound = phone.objectPosition(MENU, 'BtnSound');
+  const on = await shotAround(page, sound);
+  await phone.tapWorld(page, sound);
+  await page.waitForTimeout(800);
+  const off = await shotAround(page, sound);
+  assert.notDeepEqual(off, on, 'the tap switched the sound effects off');
+
+  await page.reload();
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(1500);
+  assert.deepEqual(await shotAround(page, sound), off, 'after the reload the switch is still off');
+
+  // Damaged storage reads as a fresh install's preferences: the switch is back on, and nothing fails.
+  await page.evaluate(() => localStorage.setItem('tablorix-preferences', 'GAME_MUSIC=1\u0000garbage'));
+  await page.reload();
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(1500);
+  assert.deepEqual(await shotAround(page, sound), on, 'damaged preferences start from the defaults');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('after one visit a reload with the network cut still opens the game', async () => {
+  const context = await phoneContext();
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated');
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  const failed = [];
+  page.on('requestfailed', (request) => failed.push(request.url()));
+  await page.reload();
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(500);
+  assert.ok((await page.evaluate(() => window.tablorixFramesDrawn)) > 0, 'the menu is drawn offline');
+  assert.deepEqual(failed, []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
