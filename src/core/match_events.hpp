@@ -25,6 +25,12 @@ public:
         if (auto& n = narration_()) n(event);
     }
 
+    /// An event for the narration alone: what the log already holds, told again (where a continued
+    /// match stands).
+    static void retell(const MatchEvent& event) {
+        if (auto& n = narration_()) n(event);
+    }
+
 private:
     static Listener& listener_() {
         static Listener listener;

@@ -12,6 +12,7 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "core/match_events.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
@@ -271,6 +272,21 @@ platform::SceneObject& announcementOf(const Coin& pawn, PawnType colour) {
     return *pawn.GreenWins;
 }
 
+/// The caption and the narration say what the continued match waits for: a roll, or a pawn of the
+/// colour on turn.
+void tellWhereItStands(PawnType turn, bool roll, const ViewController::Pawns& pawns) {
+    const std::string colour(colourName(turn));
+    if (roll) return MatchEvents::retell({{"e", "turn"}, {"colour", colour}});
+    MatchEvent marks = MatchEvent::array();
+    for (const platform::SceneObject* pawn : pawns)
+        marks.push_back({pawn->get<Coin>()->TakeInput, pawn->get<Coin>()->TakeInput2});
+    MatchEvents::retell({{"e", "dispatch"},
+                         {"colour", colour},
+                         {"d1", AppController::DiceRandomNumber},
+                         {"d2", AppController::DiceRandomNUmber2},
+                         {"marks", std::move(marks)}});
+}
+
 void applyBoard(GameManager& manager, const Json& s) {
     ViewController& registry = ViewController::Find();
     const PawnType turn = Coin::CurrentTurn;
@@ -304,6 +320,8 @@ void applyBoard(GameManager& manager, const Json& s) {
     dice.hasClicked = s["shown"].get<bool>();
     const bool computer = AppController::SeatOf(turn) == PlayerState::Cpu;
     ViewController::Pawns& pawns = registry.CoinsOf(turn);
+
+    tellWhereItStands(turn, s["rest"].get_ref<const std::string&>() == "roll", pawns);
 
     // Carry on with what the match was waiting for.
     if (s["rest"].get_ref<const std::string&>() == "roll") {

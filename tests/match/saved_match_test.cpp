@@ -20,6 +20,7 @@
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
+#include "platform/ui.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
 #include "support/harness.hpp"
@@ -93,6 +94,20 @@ std::optional<std::string> firstDifference(const std::vector<MatchEvent>& a, con
         if (a[i] != b[i]) return "event " + std::to_string(i) + ": " + a[i].dump() + " / " + b[i].dump();
     if (a.size() != b.size()) return "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
     return std::nullopt;
+}
+
+/// What the caption of a continued match says, from the saved match: the roll or the pawn it waits for.
+std::string sentenceAtRest(const fs::path& file) {
+    std::ifstream in(file);
+    std::string header;
+    std::getline(in, header);
+    const nlohmann::json saved = nlohmann::json::parse(in);
+    const auto turn = static_cast<PawnType>(saved["turn"].get<int>());
+    const std::string colour(colourName(turn));
+    const auto seat = std::find(std::begin(kPlayOrder), std::end(kPlayOrder), turn) - std::begin(kPlayOrder);
+    const bool person = saved["seats"][static_cast<std::size_t>(seat)] == static_cast<int>(PlayerState::User);
+    if (saved["rest"] == "choose") return colour + ": pick a pawn to move";
+    return person ? colour + ": your turn, tap the dice" : colour + "'s turn";
 }
 
 class ResumeAfterKill : public ::testing::Test {
@@ -177,6 +192,7 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
         ASSERT_FALSE(expected.empty());
 
         { // The next start of the game, from what the disk held.
+            const std::string told = sentenceAtRest(disk / "saved-match.txt");
             auto h = openProcess(disk);
             EventLog log;
             h->load(scenes::MainMenu);
@@ -184,6 +200,7 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
             h->tap("BtnContinue");
             ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
             EXPECT_EQ(pawnPlaces(), placesAtSave) << "the board is as it was left";
+            EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, told) << "and says what it waits for";
             std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
             playToTheEnd(*h, tapper);
             std::vector<MatchEvent> resumed;
