@@ -6,6 +6,7 @@
 #include "core/named_lookup.hpp"
 #include "core/object_names.hpp"
 #include "core/utility.hpp"
+#include "match/computer_speed.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
@@ -62,6 +63,7 @@ void DiceAnimController::OnDisable() {
 void DiceAnimController::Update() {
     if (AppController::isDiceReadyToRoll && DiceGlowAnimator) DiceGlowAnimator->setEnabled(true);
     const platform::SceneObject& dice = gameObject();
+    if (auto* roll = dice.get<platform::Animator>()) roll->speed = computer_speed::factor();
     if (hasClicked) {
         setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));
         setChildSprite(dice, 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
@@ -98,7 +100,7 @@ void DiceAnimController::Roll() {
     setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));
     setChildSprite(dice, 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
     hasClicked = true;
-    Invoke("CallManager", 0.5);
+    Invoke("CallManager", computer_speed::delay(0.5));
 }
 
 void DiceAnimController::CallManager() {
