@@ -5,6 +5,8 @@ what is read does not depend on the machine's speed or its other loads.
   window:   start to the first frame on screen, and the share of a core while the board waits for a
             person's tap and while four computers play, against a bare SDL window (tablorix_bare_window)
             that clears and presents at 60 frames a second; runs alternate and the median ratio is kept.
+            The same bare window copying a window-sized kept picture each frame shows the least a frame
+            redrawn only where it changed costs on this renderer.
   headless: simulated time over wall time for matches between four computers, and the peak memory of a
             1,000-match run against that of a 10-match run.
 """
@@ -36,7 +38,7 @@ def run(args):
 def window_figures(rounds):
     prefs = os.path.join(tempfile.mkdtemp(), "preferences.txt")
     game = [GAME, "--prefs", prefs]
-    start, waiting, playing = [], [], []
+    start, waiting, playing, copying = [], [], [], []
     bare_start, bare_cpu = [], []
     for _ in range(rounds):
         # Start: from exec to the process's end right after its first frame is presented.
@@ -47,6 +49,8 @@ def window_figures(rounds):
         wall, cpu, _, _ = run([BARE, "--frames", "300"])
         bare = cpu / wall
         bare_cpu.append(bare)
+        wall, cpu, _, _ = run([BARE, "--copy", "--frames", "300"])
+        copying.append(cpu / wall / bare)
         wall, cpu, _, _ = run(game + ["--seats", "user,user,user,user", "--frames", "300"])
         waiting.append(cpu / wall / bare)
         wall, cpu, _, _ = run(game + ["--seats", "cpu,cpu,cpu,cpu", "--frames", "300"])
@@ -55,6 +59,7 @@ def window_figures(rounds):
     print(f"window: start to first frame, game / bare window      {m(start):5.2f}x  (goal <= 1.5x; bare {m(bare_start) * 1000:.0f} ms)")
     print(f"window: board waiting for a tap, CPU / bare window     {m(waiting):5.2f}x  (goal <= 1.5x; bare {m(bare_cpu) * 100:.1f} % of a core)")
     print(f"window: four computers playing, CPU / bare window      {m(playing):5.2f}x  (goal <= 2x)")
+    print(f"window: bare window copying a kept picture, CPU / bare  {m(copying):5.2f}x  (the least a kept picture costs)")
 
 
 def headless_figures():

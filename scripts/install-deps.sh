@@ -11,7 +11,8 @@ packages=(
     nlohmann-json3-dev libcli11-dev
     fonts-dejavu-core fonts-font-awesome
     clang-14 libclang-rt-14-dev
-    xvfb
+    # Mesa draws SDL's GPU renderer on the CPU: the window under Xvfb, the kept-frame test offscreen.
+    xvfb libgl1-mesa-dri libegl-mesa0
 )
 # scripts/measure-desktop.sh runs the window on a virtual X server through xvfb-run.
 if [[ ${1:-} == --measure ]]; then

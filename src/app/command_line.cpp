@@ -21,8 +21,10 @@
 #include "app/seat_list.hpp"
 #include "art/app_icon.hpp"
 #include "core/app_controller.hpp"
+#include "match/saved_match.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "platform/narration_sink.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
 #include "platform/sdl/png_writer.hpp"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
+constexpr const char* kSavedMatchFile = "saved-match.txt";
 constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
 
 /// What a run does; every option but --prefs and --quiet belongs to some of them only.
@@ -61,6 +64,7 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"--frames", 1, {Mode::Screenshot, Mode::Window}},
         {"--window", 1, {Mode::Screenshot}},
         {"--show", -1, {Mode::Screenshot}, true},
+        {"--narrate", 0, {Mode::Window, Mode::Matches}},
         {"--app-icon", 2, {Mode::AppIcon}},
         {"--quiet", 0, {}},
         {"--help", 0, {}},
@@ -135,6 +139,7 @@ struct Options {
     std::vector<std::string> screenshot; // scene and file
     std::string frames = "60";
     std::string window = "720x1280";
+    bool narrate = false;
     std::vector<std::string> show;    // objects to show, in order
     std::vector<std::string> appIcon; // size and file
 };
@@ -259,6 +264,7 @@ int CommandLine::run(int argc, const char* const* argv) {
                    "show the scene's hidden object NAME (a dialog) before the screenshot; may be repeated")
         ->type_name("NAME")
         ->take_all();
+    cli.add_flag("--narrate", options_.narrate, "print a sentence for every event of a match on standard output");
     cli.add_option("--app-icon", options_.appIcon,
                    "draw the app's icon SIZE pixels square (16 to 4096) into the PNG FILE")
         ->expected(2)
@@ -275,6 +281,7 @@ int CommandLine::run(int argc, const char* const* argv) {
     if (const auto error = checkOptions()) return usageError(*error);
 
     const LogEchoScope echo(options_.quiet, err_);
+    platform::setNarrationStream(options_.narrate ? &out_ : nullptr);
     switch (mode_) {
     case Mode::Window: return play();
     case Mode::Matches: return playHeadless();
@@ -286,13 +293,18 @@ int CommandLine::run(int argc, const char* const* argv) {
 }
 
 /// Only the window keeps the player's preferences by default; headless work starts as a fresh install,
-/// so its results do not depend on what a player chose.
+/// so its results do not depend on what a player chose. Only the window keeps the match in progress too,
+/// beside the preferences; headless work saves none.
 void installPreferences(const std::optional<std::string>& prefs, bool window) {
     if (prefs || window) {
-        platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(
-            prefs ? std::filesystem::path(*prefs) : platform::FilePreferenceStorage::defaultPath()));
+        const std::filesystem::path file =
+            prefs ? std::filesystem::path(*prefs) : platform::FilePreferenceStorage::defaultPath();
+        platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(file));
+        saved_match::install(
+            window ? std::make_unique<platform::FilePreferenceStorage>(file.parent_path() / kSavedMatchFile) : nullptr);
     } else {
         platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
+        saved_match::install(nullptr);
     }
     applyAdsSettings();
 }
@@ -406,5 +418,7 @@ int CommandLine::appIcon() {
 } // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    return CommandLine(out, err).run(argc, argv);
+    const int code = CommandLine(out, err).run(argc, argv);
+    platform::setNarrationStream(nullptr); // `out` may not outlive this call
+    return code;
 }

@@ -8,6 +8,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/object_names.hpp"
+#include "core/utility.hpp"
 #include "match/game_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/camera.hpp"
@@ -19,30 +20,10 @@
 
 namespace {
 
-/// A point where a tap would land on `target` rather than on something above it: its centre, or else
-/// a point on one of two rings inside it.
-std::optional<platform::Vec2> hitPoint(const platform::TapTarget& target) {
-    const platform::Vec3 centre = target.gameObject().position();
-    const platform::Vec3 scale = target.gameObject().lossyScale();
-    const float reach = target.shape == platform::TapTarget::Shape::Circle
-                            ? target.radius * scale.x
-                            : 0.5f * std::min(target.size.x * scale.x, target.size.y * scale.y);
-    const platform::Vec2 middle{centre.x + target.offset.x * scale.x, centre.y + target.offset.y * scale.y};
-    if (platform::engine().TapTargetAt(middle) == &target) return middle;
-    constexpr std::array<platform::Vec2, 8> directions{
-        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
-    for (float share : {0.5f, 0.85f})
-        for (const platform::Vec2& d : directions) {
-            const platform::Vec2 at{middle.x + d.x * reach * share, middle.y + d.y * reach * share};
-            if (platform::engine().TapTargetAt(at) == &target) return at;
-        }
-    return std::nullopt;
-}
-
 void addIfHittable(std::vector<platform::Vec2>& offers, const platform::SceneObject& object) {
     const auto* target = object.get<platform::TapTarget>();
     if (!target || !target->isActiveAndEnabled()) return;
-    if (auto at = hitPoint(*target)) offers.push_back(*at);
+    if (auto at = Utility::hitPoint(*target)) offers.push_back(*at);
 }
 
 /// Where a person taps a blinking pawn: its middle, which reaches a marked pawn even under another

@@ -1,5 +1,5 @@
-// The browser's entry point: the game in the page's canvas, with its preferences in local storage
-// and the match told to the page.
+// The browser's entry point: the game in the page's canvas, with its preferences and the match in
+// progress in local storage, and the match told to the page.
 #include <memory>
 #include <random>
 
@@ -7,7 +7,9 @@
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
 #include "core/scene_numbers.hpp"
+#include "match/saved_match.hpp"
 #include "platform/engine.hpp"
+#include "platform/narration_sink.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
 #include "platform/url_opener.hpp"
@@ -16,12 +18,20 @@
 #include "platform/web/local_storage_preferences.hpp"
 #include "shell/ads_settings.hpp"
 
+namespace {
+
+constexpr const char* kSavedMatchKey = "tablorix-saved-match";
+
+} // namespace
+
 int main() {
     platform::installPreferences(std::make_unique<platform::web::LocalStoragePreferenceStorage>());
+    saved_match::install(std::make_unique<platform::web::LocalStoragePreferenceStorage>(kSavedMatchKey));
     applyAdsSettings();
     platform::random().seed(std::random_device{}()); // the browser's crypto source: a new game each visit
     platform::setUrlOpener(platform::web::openInBrowser);
     MatchEvents::setListener([](const MatchEvent& event) { platform::web::publishMatchEvent(event.dump()); });
+    platform::setNarrationListener(platform::web::narrate);
 
     static platform::Engine engine; // the browser calls back into it after main has returned
     prepareGame(engine);

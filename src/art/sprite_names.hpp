@@ -96,6 +96,7 @@ inline constexpr std::string_view kUiChooser = "UI/Chooser";
 inline constexpr std::string_view kUiChooserBelow = "UI/ChooserBelow";
 inline constexpr std::string_view kUiWarning = "UI/Warning";
 inline constexpr std::string_view kUiLogo = "UI/Logo";
+inline constexpr std::string_view kUiFocusRing = "UI/FocusRing";
 inline constexpr std::string_view kUiWinnerRed = "UI/Winner/Red";
 inline constexpr std::string_view kUiWinnerBlue = "UI/Winner/Blue";
 inline constexpr std::string_view kUiWinnerYellow = "UI/Winner/Yellow";

@@ -153,6 +153,15 @@ Image winner(std::size_t seat) {
     return img;
 }
 
+/// The keyboard focus: a bright rounded frame with a dark edge, so it reads on light and dark plates.
+Image focusRing() {
+    Image img = Image::blank(128, 128);
+    Canvas c(img);
+    c.stroke(RoundedRect{8, 8, 112, 112, 24}, 12, palette::kInk);
+    c.stroke(RoundedRect{8, 8, 112, 112, 24}, 7, palette::kYellow);
+    return img;
+}
+
 } // namespace
 
 void addUiArt(SpriteTable& t) {
@@ -165,6 +174,7 @@ void addUiArt(SpriteTable& t) {
     t.push_back({std::string(sprite::kUiChooserBelow), [] { return chooser(true); }});
     t.push_back({std::string(sprite::kUiWarning), [] { return panel(560, 320, palette::kAmber, 72); }});
     t.push_back({std::string(sprite::kUiLogo), logo});
+    t.push_back({std::string(sprite::kUiFocusRing), focusRing});
     for (std::size_t seat = 0; seat < 4; ++seat)
         t.push_back({std::string(sprite::kUiWinner[seat]), [seat] { return winner(seat); }});
 }

@@ -132,4 +132,5 @@ private:
     void EmitStop() const;
 
     platform::TapTarget* tapTarget_ = nullptr;
+    bool splitMoveRunning_ = false; // the second half of a two-half move is still to come
 };

@@ -6,6 +6,7 @@
 #include "core/match_events.hpp"
 #include "core/utility.hpp"
 #include "match/game_manager.hpp"
+#include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/messages.hpp"
 #include "platform/tap_target.hpp"
@@ -62,6 +63,7 @@ void Coin::HandleTap() {
         // The marks stay, so another marked pawn can still be chosen instead.
         registry.AnimationStoper();
         ShowChooser(true);
+        saved_match::save(saved_match::Rest::Choose, PawnIndex());
         return;
     }
     const bool canEnter =

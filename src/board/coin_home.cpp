@@ -2,6 +2,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
+#include "match/saved_match.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -46,6 +47,7 @@ void Coin::ReachedHome() {
         if (AppController::numberOfPlayers - AppController::playersLeft <= 1 || noOtherHumanPlaying(PawnColor)) {
             GameOverDialogue->SetActive(true);
             AppController::IsGameOver = true;
+            saved_match::forget();
             MatchEvents::emit("over", [] { return MatchEvent{}; });
         } else {
             announcementOf(*this, PawnColor).SetActive(true);

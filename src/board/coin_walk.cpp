@@ -4,6 +4,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
+#include "match/computer_speed.hpp"
 #include "match/game_manager.hpp"
 #include "platform/log.hpp"
 
@@ -58,6 +59,7 @@ void Coin::Movement(int steps) {
     if (pastHomeTurn && CurrentTilePosition + steps > FinalPosition - 3) {
         // A long move near the end of the track goes as two halves of 10 cells, one second apart.
         Movement2temps(10);
+        splitMoveRunning_ = true;
         StartCoroutine(SplitMoveRoutine());
         AdvanceToNextTile();
         return;
@@ -73,6 +75,7 @@ void Coin::Movement2temps(int steps) {
 platform::Routine Coin::SplitMoveRoutine() {
     co_await platform::waitSeconds(1);
     Movement2temps(10);
+    splitMoveRunning_ = false;
 }
 
 void Coin::WalkStep() {
@@ -83,15 +86,25 @@ void Coin::WalkStep() {
     }
     platform::SceneObject& pawn = gameObject();
     const platform::Vec3 tile = obj->position();
-    if (stepProgress < 1) {
+    // A faster computer slides in fewer frames; at Instant speed it does not slide at all. A move in two
+    // halves keeps the normal pace until its second half is planned, since where that finds the pawn
+    // depends on the pace.
+    const bool instant = !splitMoveRunning_ && computer_speed::instant();
+    const float pace = splitMoveRunning_ ? 1 : computer_speed::factor();
+    if (stepProgress < 1 && !instant) {
         const platform::Vec3 at = pawn.position();
         pawn.setPosition({at.x + (tile.x - at.x) * stepProgress, at.y + (tile.y - at.y) * stepProgress, at.z});
-        stepProgress += kStepGrowth;
+        stepProgress += kStepGrowth * pace;
         return;
     }
     pawnAudio->PlayOneShot(coinMoveSound);
     pawn.setPosition(tile);
     AdvanceToNextTile();
+    // At Instant speed the rest of the leg is landed on in this same frame.
+    while (instant && TempCurrentTile <= CurrentTilePosition) {
+        pawn.setPosition(obj->position());
+        AdvanceToNextTile();
+    }
     stepProgress = 0;
 }
 

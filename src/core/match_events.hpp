@@ -33,8 +33,8 @@ private:
     MatchEvent (*make_)(const void*);
 };
 
-/// The stream of match events (turns, rolls, moves, captures, ...) for simulations and tests. Nothing is
-/// built unless a listener asks for it.
+/// The stream of match events (turns, rolls, moves, captures, ...) for simulations and tests, and for the
+/// board's narration. Nothing is built unless a listener asks for it.
 class MatchEvents {
 public:
     using Listener = std::function<void(const MatchEvent&)>;
@@ -46,16 +46,33 @@ public:
     }
     /// Hears every event's kind, and builds the events it wants.
     static void setPendingListener(PendingListener listener) { listener_() = std::move(listener); }
-    static bool enabled() { return static_cast<bool>(listener_()); }
+    /// The narration of the board on show; it hears every event whole, after the log.
+    static void setNarration(Listener listener) { narration_() = std::move(listener); }
+    static bool enabled() { return static_cast<bool>(listener_()) || static_cast<bool>(narration_()); }
     /// `make` returns the event's own keys after its kind (a `MatchEvent` object, or null for none); it
     /// only runs when a listener builds the event.
     template <class Make> static void emit(std::string_view kind, const Make& make) {
-        if (auto& l = listener_()) l(PendingEvent(kind, make));
+        auto& log = listener_();
+        auto& narration = narration_();
+        if (!log && !narration) return;
+        const PendingEvent event(kind, make);
+        if (log) log(event);
+        if (narration) narration(event.build());
+    }
+
+    /// An event for the narration alone: what the log already holds, told again (where a continued
+    /// match stands).
+    static void retell(const MatchEvent& event) {
+        if (auto& n = narration_()) n(event);
     }
 
 private:
     static PendingListener& listener_() {
         static PendingListener listener;
+        return listener;
+    }
+    static Listener& narration_() {
+        static Listener listener;
         return listener;
     }
 };

@@ -1,5 +1,7 @@
 #include "core/utility.hpp"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/camera.hpp"
@@ -53,6 +55,24 @@ bool Utility::isClicked_2D(const platform::TapTarget* target, bool) {
 }
 
 bool Utility::isClickedUp_2D(const platform::TapTarget* target) { return queryHits(target, TouchPhase::Ended, ~0u); }
+
+std::optional<platform::Vec2> Utility::hitPoint(const platform::TapTarget& target) {
+    const platform::Vec3 centre = target.gameObject().position();
+    const platform::Vec3 scale = target.gameObject().lossyScale();
+    const float reach = target.shape == platform::TapTarget::Shape::Circle
+                            ? target.radius * scale.x
+                            : 0.5f * std::min(target.size.x * scale.x, target.size.y * scale.y);
+    const platform::Vec2 middle{centre.x + target.offset.x * scale.x, centre.y + target.offset.y * scale.y};
+    if (platform::engine().TapTargetAt(middle) == &target) return middle;
+    constexpr std::array<platform::Vec2, 8> directions{
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
+    for (float share : {0.5f, 0.85f})
+        for (const platform::Vec2& d : directions) {
+            const platform::Vec2 at{middle.x + d.x * reach * share, middle.y + d.y * reach * share};
+            if (platform::engine().TapTargetAt(at) == &target) return at;
+        }
+    return std::nullopt;
+}
 
 void Utility::ShowAds() {
     if (showInterstitial) showInterstitial();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/app_state.hpp"
 #include "platform/tap_target.hpp"
@@ -16,6 +17,10 @@ public:
     static bool isClicked_2D(const platform::TapTarget* target, bool flag);
     /// Counts a touch that ended, or the pointer going down.
     static bool isClickedUp_2D(const platform::TapTarget* target);
+
+    /// A world point where a tap would land on `target` rather than on something above it: its centre,
+    /// or else a point on one of two rings inside it; nothing when all of it is covered.
+    static std::optional<platform::Vec2> hitPoint(const platform::TapTarget& target);
 
     /// Asks the advert controller for an interstitial.
     static void ShowAds();

@@ -6,6 +6,7 @@
 #include "core/named_lookup.hpp"
 #include "core/object_names.hpp"
 #include "core/utility.hpp"
+#include "match/computer_speed.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
@@ -58,11 +59,14 @@ void DiceAnimController::OnEnable() {
 
 void DiceAnimController::OnDisable() {
     if (DiceGlowAnimator) DiceGlowAnimator->setEnabled(false);
+    hasClicked = false;
 }
 
 void DiceAnimController::Update() {
     if (AppController::isDiceReadyToRoll && DiceGlowAnimator) DiceGlowAnimator->setEnabled(true);
     const platform::SceneObject& dice = gameObject();
+    if (auto* roll = dice.get<platform::Animator>()) roll->speed = computer_speed::factor();
+    if (hasClicked && (firstFaceIndex != shownFirst_ || secondFaceIndex != shownSecond_)) ShowFaces();
     if (!Utility::isClicked_2D(tapTarget_) || !AppController::isDiceReadyToRoll || AppController::_isDialogue) return;
     if (DiceGlowAnimator) {
         DiceGlowAnimator->gameObject().setLocalScale(kGlowRestScale);
@@ -70,6 +74,7 @@ void DiceAnimController::Update() {
     }
     showRolling(dice, true);
     AppController::isDiceReadyToRoll = false;
+    hasClicked = false;
     if (auto* animator = dice.get<platform::Animator>()) animator->SetTrigger("new");
 }
 
@@ -91,9 +96,16 @@ void DiceAnimController::Roll() {
                           {"d2", AppController::DiceRandomNUmber2}};
     });
     showRolling(dice, false);
-    setChildSprite(dice, 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));
-    setChildSprite(dice, 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
-    Invoke("CallManager", 0.5);
+    ShowFaces();
+    hasClicked = true;
+    Invoke("CallManager", computer_speed::delay(0.5));
+}
+
+void DiceAnimController::ShowFaces() {
+    setChildSprite(gameObject(), 0, diceImg.at(static_cast<std::size_t>(firstFaceIndex)));
+    setChildSprite(gameObject(), 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
+    shownFirst_ = firstFaceIndex;
+    shownSecond_ = secondFaceIndex;
 }
 
 void DiceAnimController::CallManager() {

@@ -10,8 +10,7 @@
 #include "platform/vec.hpp"
 
 /// The pair of dice of one colour: takes a human's tap, plays the roll, draws and shows the values and
-/// hands the roll to the match half a second later. A result's faces are set once, when it is rolled:
-/// nothing else draws on them.
+/// hands the roll to the match half a second later.
 class DiceAnimController : public platform::Component {
 public:
     /// The glow's size at rest, which a tap puts back while its pulse stops.
@@ -21,6 +20,7 @@ public:
     std::vector<platform::Sprite> diceImg;
     int firstFaceIndex = 0;
     int secondFaceIndex = 0;
+    bool hasClicked = false; // a result shows: its faces follow the two indexes
 
     void HandleChilds();
     // The roll clip's end event of each colour: the game's own names, one roll behind them.
@@ -42,6 +42,11 @@ protected:
 
 private:
     void Roll();
+    /// Sets the two faces from the indexes and notes which they show.
+    void ShowFaces();
 
     platform::TapTarget* tapTarget_ = nullptr;
+    // The indexes the faces were last set from: nothing else draws on them, so they are set again only
+    // when the indexes change (a roll, or a saved match put back).
+    int shownFirst_ = -1, shownSecond_ = -1;
 };

@@ -45,6 +45,8 @@ public:
 
     // Turn cycle
     void GameManagerStartGame();
+    /// Continues a saved match instead of starting one, once the board has had its first frame.
+    platform::Routine ResumeAfterFirstFrame();
     void TurnInitialise();
     void TurnUpdate();
 

@@ -7,7 +7,9 @@
 #include "core/match_events.hpp"
 #include "core/named_lookup.hpp"
 #include "core/object_names.hpp"
+#include "match/computer_speed.hpp"
 #include "match/game_manager.hpp"
+#include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -60,14 +62,14 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
         HasKilled(turn) = true;
         if (AppController::TurnOnKilling) {
             grantBonus(kCaptureBonus, true);
-            Invoke("TurnFlowDiceRolled", kNextStepDelay);
+            Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
             return;
         }
     } else if (AppController::isReachedHome) {
         AppController::isReachedHome = false;
         if (AppController::TurnOnReachingHome) {
             grantBonus(kHomeBonus, false);
-            Invoke("TurnFlowDiceRolled", kNextStepDelay);
+            Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
             return;
         }
     }
@@ -75,9 +77,9 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
     const int die1 = AppController::DiceRandomNumber;
     const int die2 = AppController::DiceRandomNUmber2;
     if ((die1 == 0 && die2 >= 1) || (die2 == 0 && die1 >= 1)) {
-        Invoke("TurnFlowDiceRolled", kNextStepDelay);
+        Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
     } else if (!AppController::sameDiceNumbers || !AppController::SixGivesAnotherTurn) {
-        Invoke("TurnUpdate", kNextStepDelay);
+        Invoke("TurnUpdate", computer_speed::delay(kNextStepDelay));
     } else {
         // Doubles: the same colour rolls again at once.
         AppController::sameDiceNumbers = false;
@@ -89,5 +91,6 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
         } else {
             AppController::isDiceReadyToRoll = true;
         }
+        saved_match::save(saved_match::Rest::Roll);
     }
 }

@@ -5,7 +5,9 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
+#include "match/computer_speed.hpp"
 #include "match/game_manager.hpp"
+#include "match/saved_match.hpp"
 #include "platform/engine.hpp"
 
 namespace {
@@ -123,12 +125,13 @@ void GameManager::TurnFlowDiceRolled() {
     for (std::size_t i = 0; i < count; ++i)
         if (coin(i).TakeInput || coin(i).TakeInput2) ++marked;
     if (marked == 0) {
-        Invoke("TurnUpdate", 1);
+        Invoke("TurnUpdate", computer_speed::delay(1));
     } else if (AppController::SeatOf(turn) == PlayerState::Cpu) {
         currentPawns = pawns;
         CreateAi(currentPawns);
     } else {
         for (std::size_t i = 0; i < count; ++i)
             if (coin(i).TakeInput || coin(i).TakeInput2) platform::engine().SendMessage(*pawns[i], "CoinClick");
+        saved_match::save(saved_match::Rest::Choose);
     }
 }

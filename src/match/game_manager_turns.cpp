@@ -7,6 +7,7 @@
 #include "core/utility.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
+#include "match/saved_match.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -45,11 +46,20 @@ bool hasPawnsOut(PawnType colour) {
 void GameManager::Start() {
     if (!isGamePlay) return;
     currentPawns = {};
+    if (saved_match::resumePending()) {
+        StartCoroutine(ResumeAfterFirstFrame());
+        return;
+    }
     // Nothing of an earlier match carries over: no extra roll, no finished colour.
     AppController::sameDiceNumbers = false;
     AppController::playersLeft = 0;
     for (PawnType colour : kPlayOrder) AppController::clearedFlag(colour) = false;
     GameManagerStartGame();
+}
+
+platform::Routine GameManager::ResumeAfterFirstFrame() {
+    co_await platform::nextFrame();
+    saved_match::resumeNow(*this);
 }
 
 void GameManager::GameManagerStartGame() {
@@ -74,6 +84,7 @@ void GameManager::TurnInitialise() {
     platform::SceneObject* dice = &core::requireObject(names::diceOf(PawnType::Red));
     if (red == PlayerState::Cpu) dice->get<platform::Animator>()->SetTrigger("new");
     else dice->get<DiceAnimController>()->DiceInputClickEvent();
+    saved_match::save(saved_match::Rest::Roll);
 }
 
 void GameManager::TurnUpdate() {
@@ -96,6 +107,7 @@ void GameManager::TurnUpdate() {
         if (seat != PlayerState::User) {
             platform::engine().SendMessage(*dice, "HandleChilds");
             dice->get<platform::Animator>()->SetTrigger("new");
+            saved_match::save(saved_match::Rest::Roll);
             return;
         }
         dice->get<DiceAnimController>()->DiceInputClickEvent();
@@ -104,10 +116,12 @@ void GameManager::TurnUpdate() {
             turns = 0;
             Utility::ShowAds();
         }
+        saved_match::save(saved_match::Rest::Roll);
         return;
     }
     // Every seat is empty or finished while the match still runs: end it as a finished match ends.
     platform::logDebug("TurnUpdate: no colour can take the turn, the match is over");
     AppController::IsGameOver = true;
+    saved_match::forget();
     if (GameOverDialogue) GameOverDialogue->SetActive(true);
 }

@@ -73,7 +73,7 @@ void Animator::advance(float dt) {
     const float from = time_;
     const bool includeFrom = fresh_;
     fresh_ = false;
-    time_ += dt;
+    time_ += dt * speed;
     if (time_ < clip.duration) {
         apply(clip, time_);
         fireEvents(clip, from, time_, includeFrom);

@@ -12,6 +12,7 @@ void Input::pointerMove(Vec2 screen) { queue_.push_back({Kind::PointerMove, 0, s
 void Input::pointerUp(Vec2 screen) { queue_.push_back({Kind::PointerUp, 0, screen}); }
 void Input::backDown() { queue_.push_back({Kind::BackDown, 0, {}}); }
 void Input::backUp() { queue_.push_back({Kind::BackUp, 0, {}}); }
+void Input::keyDown(Key key) { queue_.push_back({Kind::KeyDown, static_cast<int>(key), {}}); }
 
 void Input::beginFrame() {
     // Fingers that ended last frame are gone; the rest are stationary until an event says otherwise.
@@ -21,6 +22,7 @@ void Input::beginFrame() {
     for (auto& [id, f] : fingers_) f.phase = TouchPhase::Stationary;
     pointerWentDown_ = pointerWentUp_ = false;
     backWentDown_ = backWentUp_ = false;
+    keysDown_ = 0;
 
     // A touch that begins and ends between two frames (a quick tap, or a slow frame) still shows as
     // begun in this one; its end, and what follows for that finger, waits for the next frame.
@@ -87,6 +89,7 @@ void Input::beginFrame() {
             break;
         case Kind::BackDown: backWentDown_ = true; break;
         case Kind::BackUp: backWentUp_ = true; break;
+        case Kind::KeyDown: keysDown_ |= bitOf(static_cast<Key>(e.finger)); break;
         }
     }
     queue_ = std::move(later);

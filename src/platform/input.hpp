@@ -10,6 +10,9 @@ namespace platform {
 
 enum class TouchPhase : int { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
+/// The keys the game answers besides the back key. Shift+Tab arrives as its own key, `BackTab`.
+enum class Key : int { Space, Enter, Tab, BackTab, Up, Down, Left, Right, Digit1, Digit2 };
+
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -29,6 +32,8 @@ public:
     void pointerUp(Vec2 screen);
     void backDown();
     void backUp();
+    /// A key pressed (auto-repeats are not passed on).
+    void keyDown(Key key);
 
     /// Turns the queued events into this frame's state.
     void beginFrame();
@@ -45,16 +50,19 @@ public:
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool backWentDown() const { return backWentDown_; }
     bool backWentUp() const { return backWentUp_; }
+    bool keyWentDown(Key key) const { return (keysDown_ & bitOf(key)) != 0; }
+    bool anyKeyWentDown() const { return keysDown_ != 0; }
     /// How many presses (touch or mouse) have begun so far; the current press, once it has begun, is this number.
     long long pressNumber() const { return pressNumber_; }
 
 private:
-    enum class Kind { TouchDown, TouchMove, TouchUp, PointerDown, PointerMove, PointerUp, BackDown, BackUp };
+    enum class Kind { TouchDown, TouchMove, TouchUp, PointerDown, PointerMove, PointerUp, BackDown, BackUp, KeyDown };
     struct Event {
         Kind kind;
-        int finger;
+        int finger; // the key, for a key event
         Vec2 position;
     };
+    static unsigned bitOf(Key key) { return 1u << static_cast<int>(key); }
     struct Finger {
         Vec2 position;
         TouchPhase phase;
@@ -70,6 +78,7 @@ private:
     bool mouseHeld_ = false;
     Vec2 pointerPosition_;
     bool backWentDown_ = false, backWentUp_ = false;
+    unsigned keysDown_ = 0;
     long long pressNumber_ = 0;
     std::function<void()> backCatcher_;
 };

@@ -80,6 +80,20 @@ std::string FilePreferenceStorage::save(const std::string& contents) {
     return failure.empty() ? failure : file_.string() + ": " + failure;
 }
 
+std::string FilePreferenceStorage::remove() {
+    std::error_code error;
+    std::filesystem::remove(file_, error);
+    return error ? file_.string() + ": " + error.message() : std::string();
+}
+
+std::string FilePreferenceStorage::setAside() {
+    auto aside = file_;
+    aside += ".set-aside";
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    return error ? remove() : std::string();
+}
+
 std::filesystem::path FilePreferenceStorage::defaultPath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     // An empty or relative XDG_CONFIG_HOME is to be ignored.

@@ -22,6 +22,10 @@ public:
     /// Replaces the stored text as one step: afterwards either the old or the new text is stored, never a mix.
     /// Returns an empty string on success, else why it failed.
     virtual std::string save(const std::string& contents) = 0;
+    /// Forgets the stored text; by default by storing an empty one. Returns an empty string on success.
+    virtual std::string remove() { return save({}); }
+    /// Moves the stored text out of the way, where it is no longer loaded; by default it is forgotten.
+    virtual std::string setAside() { return remove(); }
 };
 
 /// A small text file, read without blocking and saved durably (see writeFileDurably).
@@ -33,6 +37,10 @@ public:
     explicit FilePreferenceStorage(std::filesystem::path file);
     ReadResult load() override;
     std::string save(const std::string& contents) override;
+    /// Deletes the file.
+    std::string remove() override;
+    /// Renames the file to the same name with ".set-aside" added, replacing an older one.
+    std::string setAside() override;
 
     /// $XDG_CONFIG_HOME/tablorix/preferences.txt, else $HOME/.config/tablorix/preferences.txt.
     static std::filesystem::path defaultPath();

@@ -60,6 +60,14 @@ void Random::forceNext(std::string_view channel, int value) {
 
 void Random::clearForced() { forced_.clear(); }
 
+Random::State Random::state() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+
+bool Random::setState(const State& state) {
+    if (std::all_of(state.begin(), state.end(), [](std::uint64_t word) { return word == 0; })) return false;
+    std::copy(state.begin(), state.end(), state_);
+    return true;
+}
+
 Random& random() {
     static Random source;
     return source;

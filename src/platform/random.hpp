@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -21,6 +22,12 @@ public:
     /// The next draws on `channel` return these values (clamped to the asked range) before random ones.
     void forceNext(std::string_view channel, int value);
     void clearForced();
+
+    /// The generator's whole state, for a saved match to carry on with exactly the same draws.
+    using State = std::array<std::uint64_t, 4>;
+    State state() const;
+    /// Puts back a state from `state()`; an all-zero state (which would only ever draw zeros) is refused.
+    bool setState(const State& state);
 
 private:
     std::uint64_t next();

@@ -25,6 +25,7 @@ public:
     /// Keeps its size while its object is scaled: a dialog's blocker covers the view from the frame the
     /// dialog is shown, however small its opening animation starts.
     bool keepsSize = false;
+    bool focusable = true; // the keyboard's focus may rest on it (not on a dialog's backdrop)
 
     /// The target's own point test at a world point.
     bool OverlapPoint(Vec2 world) const;

@@ -4,6 +4,7 @@
 
 #include "art/sound.hpp"
 #include "board/board_layout.hpp"
+#include "match/match_caption.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "scenes/board_overlay.hpp"
@@ -36,6 +37,9 @@ constexpr std::string_view kQuitGame = "Quit game";
 } // namespace text
 
 namespace palette = art::palette;
+
+/// Just under the lower dice, above the bar the end of the match leaves.
+constexpr float kCaptionY = -12.05f;
 namespace sprite = art::sprite;
 using platform::SceneObject;
 
@@ -129,6 +133,9 @@ SceneObject& addPauseDialog() {
 
 BoardDialogs addBoardDialogs() {
     addBoardLooks();
+    // In the band between the lower dice and the end-of-match bar, where no control lies.
+    ui::label("Caption", nullptr, {0, kCaptionY}, {}, 0.75f, ui::kContentOrder, ui::tint(palette::kWhite), true)
+        .addComponent<MatchCaption>();
     BoardDialogs dialogs;
     dialogs.RedWins = &addWinner(PawnType::Red);
     dialogs.BlueWins = &addWinner(PawnType::Blue);

@@ -13,7 +13,8 @@ struct BoardDialogs {
     platform::SceneObject* GameOverDialogue = nullptr;
 };
 
-/// Adds to the board scene being built, after its match objects: the four finish announcements, the
+/// Adds to the board scene being built, after its match objects: the caption that tells the match
+/// ("Caption"), the four finish announcements, the
 /// end-of-match dialog, the pause button with its dialog, the back key (which opens and closes the
 /// pause dialog), the music button beside the pause button ("BtnBoardMusic"), the seats' icons and the
 /// board looks.

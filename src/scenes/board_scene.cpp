@@ -308,6 +308,8 @@ constexpr Spot kLandscape[] = {
     {"GreenIconPlate", {-kIconX, kLowerY}},
     {"BtnPause", {16.3f, 9.7f}},
     {"BtnBoardMusic", {13.5f, 9.7f}},
+    // The caption, smaller, in the free middle of the right side, between Blue's and Red's dice.
+    {"Caption", {kIconX - 1.7f, 1.0f}, 0.55f},
     {"GameOverDialogue/Box", {0, 0}},
     {"MatchOverBar", {-13.6f, board::kBoardCentre.y}, 0.45f},
     {"PauseDialog/Box", {0, 0}},

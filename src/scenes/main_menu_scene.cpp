@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <vector>
+
 #include "core/app_controller.hpp"
+#include "match/saved_match.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
+#include "setup/continue_match.hpp"
 #include "setup/look_selection.hpp"
 #include "setup/scene_manager.hpp"
 #include "shell/btn_cancel_main_menu.hpp"
@@ -23,6 +28,7 @@ namespace {
 
 namespace text {
 constexpr std::string_view kPlay = "Play";
+constexpr std::string_view kContinue = "Continue";
 constexpr std::string_view kRules = "Rules";
 constexpr std::string_view kQuit = "Quit";
 constexpr std::string_view kBoardLook = "Board look";
@@ -47,9 +53,10 @@ constexpr float kQuitButtonY = -3.5f;
 constexpr float kQuitBoxY = 5.2f;
 constexpr int kRedTheme = 2;
 
+/// A menu button centred at `x`, `width` wide.
 SceneObject& menuButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
-                        std::string_view caption) {
-    return ui::button(std::move(name), nullptr, {0, y}, {{kMenuButtonWidth, 3.6f}, colour, caption, icon});
+                        std::string_view caption, float x = 0, float width = kMenuButtonWidth) {
+    return ui::button(std::move(name), nullptr, {x, y}, {{width, 3.6f}, colour, caption, icon});
 }
 
 /// A round button of the menu's bottom row; its own sprite is its icon, which the music and sound switches swap.
@@ -58,8 +65,8 @@ void rowButton(std::string name, float x, std::string_view icon, std::uint32_t c
 }
 
 SceneObject& sceneButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
-                         std::string_view caption, int level) {
-    SceneObject& object = menuButton(std::move(name), y, colour, icon, caption);
+                         std::string_view caption, int level, float x = 0, float width = kMenuButtonWidth) {
+    SceneObject& object = menuButton(std::move(name), y, colour, icon, caption, x, width);
     auto& manager = object.addComponent<SceneManager>();
     manager.isMainMenu = true;
     manager.level = level;
@@ -133,6 +140,10 @@ SceneObject& addQuitDialog() {
 
 /// Landscape: the logo and the scene buttons in the left column, the board look and the round buttons
 /// in the right one.
+/// Play and Continue side by side: a row wider than the buttons below it.
+constexpr float kSharedRowWidth = 7.8f;
+constexpr float kSharedRowX = kSharedRowWidth / 2 + 0.2f;
+
 constexpr Spot kLandscape[] = {
     {"Logo", {-8.7f, 6.9f}},     {"BtnPlay", {-8.7f, 1.5f}},       {"BtnRules", {-8.7f, -2.8f}},
     {"BtnQuit", {-8.7f, -7.1f}}, {"LookLabel", {8.7f, 2.9f}},      {"LookChoice", {8.7f, 0.5f}},
@@ -147,7 +158,22 @@ void buildMainMenu() {
     addGameManager();
     ui::background();
     ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
-    sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
+    // With a match to continue, Play shares its row with Continue.
+    std::vector<Spot> landscape(std::begin(kLandscape), std::end(kLandscape));
+    if (saved_match::available()) {
+        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -kSharedRowX,
+                    kSharedRowWidth);
+        menuButton("BtnContinue", 5.5f, palette::kAmber, {}, text::kContinue, kSharedRowX, kSharedRowWidth)
+            .addComponent<ContinueMatch>()
+            .level = Board;
+        const auto play =
+            std::find_if(landscape.begin(), landscape.end(), [](const Spot& s) { return s.path == "BtnPlay"; });
+        const platform::Vec2 row = play->landscape;
+        play->landscape.x -= kSharedRowX;
+        landscape.push_back({"BtnContinue", {row.x + kSharedRowX, row.y}});
+    } else {
+        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
+    }
     sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
     SceneObject& quitButton = menuButton("BtnQuit", kQuitButtonY, palette::kDeepRed, sprite::kIconQuit, text::kQuit);
     auto& quit = quitButton.addComponent<ExitDialogue>();
@@ -172,7 +198,7 @@ void buildMainMenu() {
     escape.rateUsDialog = &addRateUsDialog();
     escape.quitdialog = quit.Dialogue = &addQuitDialog();
     addShellServices(MainMenu);
-    layOut(kLandscape);
+    layOut(landscape);
 }
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/process_state.hpp"
 
 #include "core/app_state.hpp"
+#include "match/saved_match.hpp"
 #include "platform/camera.hpp"
 #include "shell/terminate_scene.hpp"
 
@@ -10,6 +11,7 @@ void ResetProcessState() {
     core::appState = core::AppState{};
     platform::Screen::requested = {};
     TerminateScene::instance = nullptr;
+    saved_match::clearPending();
 }
 
 } // namespace scenes

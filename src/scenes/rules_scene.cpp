@@ -7,6 +7,7 @@
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
+#include "setup/computer_speed_choice.hpp"
 #include "setup/rule_switch.hpp"
 #include "setup/scene_manager.hpp"
 #include "shell/escape_script.hpp"
@@ -22,6 +23,9 @@ constexpr std::string_view kKillOpponent = "Capture before going home";
 constexpr std::string_view kKillingTurn = "Move 20 after a capture";
 constexpr std::string_view kSafeCells = "Show the safe cells";
 constexpr std::string_view kTurnOnHome = "Move 10 after reaching home";
+constexpr std::string_view kComputerSpeed = "Computer speed";
+/// As wide as the longest choice, "Instant".
+constexpr std::string_view kWidestChoice = "Instant";
 constexpr std::string_view kHowToPlay = "How to play";
 } // namespace text
 
@@ -46,7 +50,19 @@ template <class Switch> void addRule(std::string name, float y, std::string_view
     rule.Off = platform::Sprite{std::string(sprite::kUiSwitchOff)};
 }
 
-/// Landscape: the six rules in two columns of three, the way to the explanation under them.
+/// The computer's pace, on a row like the rules' rows; its button shows the choice.
+void addComputerSpeed(float y) {
+    SceneObject& row = ui::sprite("ComputerSpeedRow", nullptr, {0, y}, sprite::kUiButton, {18.4f, 3.0f},
+                                  ui::kContentOrder, ui::tint(palette::kWhite, 0.92f));
+    ui::label("Text", &row, {-2.3f, 0}, text::kComputerSpeed, 0.78f, ui::kContentOrder + 1, ui::tint(palette::kInk),
+              true);
+    SceneObject& button = ui::button("ComputerSpeed", &row, {6.4f, 0},
+                                     {{4.4f, 2.2f}, palette::kBlue, text::kWidestChoice, {}, ui::kContentOrder + 1});
+    button.addComponent<ComputerSpeedChoice>().caption = button.findChild("Caption")->get<platform::TextElement>();
+}
+
+/// Landscape: the six rules in two columns of three, the computer's speed and the way to the explanation
+/// side by side under them.
 constexpr float kRowScale = 0.92f;
 constexpr Spot kLandscape[] = {
     {"Title", {0, 8.6f}},
@@ -58,7 +74,8 @@ constexpr Spot kLandscape[] = {
     {"KillingTurnRow", {8.75f, 4.6f}, kRowScale},
     {"SafeCellsRow", {8.75f, 0.8f}, kRowScale},
     {"TurnOnHomeRow", {8.75f, -3.0f}, kRowScale},
-    {"BtnHowToPlay", {0, -7.6f}},
+    {"ComputerSpeedRow", {-8.75f, -7.3f}, kRowScale},
+    {"BtnHowToPlay", {8.75f, -7.3f}},
 };
 
 } // namespace
@@ -75,12 +92,14 @@ void buildRules() {
     SceneObject& gear = ui::sprite("BtnSettings", nullptr, {8.4f, 15.2f}, sprite::kIconSettings, {1.3f, 1.3f},
                                    ui::kContentOrder, ui::tint(palette::kWhite, 0.35f));
     platform::TapTarget::box(gear, {1.3f, 1.3f}, ui::kContentOrder);
-    addRule<SixBringsCoinOut>("SixBringsCoinOut", 10.5f, text::kSixBringsCoinOut);
-    addRule<SixGivesTurn>("SixGivesTurn", 6.5f, text::kSixGivesTurn);
-    addRule<KillOpponent>("KillOpponent", 2.5f, text::kKillOpponent);
-    addRule<KillingTurn>("KillingTurn", -1.5f, text::kKillingTurn);
-    addRule<SafeCells>("SafeCells", -5.5f, text::kSafeCells);
-    addRule<TurnOnHome>("TurnOnHome", -9.5f, text::kTurnOnHome);
+    // Seven rows 3.6 apart from under the title, the way to the explanation under them.
+    addRule<SixBringsCoinOut>("SixBringsCoinOut", 11.6f, text::kSixBringsCoinOut);
+    addRule<SixGivesTurn>("SixGivesTurn", 8.0f, text::kSixGivesTurn);
+    addRule<KillOpponent>("KillOpponent", 4.4f, text::kKillOpponent);
+    addRule<KillingTurn>("KillingTurn", 0.8f, text::kKillingTurn);
+    addRule<SafeCells>("SafeCells", -2.8f, text::kSafeCells);
+    addRule<TurnOnHome>("TurnOnHome", -6.4f, text::kTurnOnHome);
+    addComputerSpeed(-10.0f);
     ui::button("BtnHowToPlay", nullptr, {0, -13.3f},
                {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
         .addComponent<SceneManager>()

@@ -13,6 +13,7 @@
 #include "scenes/ui_kit.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/on_play_users.hpp"
+#include "setup/same_as_last_time.hpp"
 #include "setup/scene_manager.hpp"
 #include "setup/show_icons_user_selection.hpp"
 #include "setup/user_selection.hpp"
@@ -31,6 +32,7 @@ constexpr std::array<std::string_view, 4> kSeatCaptions{"Computer", "Empty", "Pl
 constexpr std::string_view kPawnCount = "Pawns per colour";
 constexpr std::array<std::string_view, 4> kCounts{"1", "2", "3", "4"};
 constexpr std::string_view kPlay = "Play";
+constexpr std::string_view kSameAsLastTime = "Same as last time";
 constexpr std::string_view kLineUp = "Line-up";
 constexpr std::string_view kHuman = "Player";
 constexpr std::string_view kComputer = "Computer";
@@ -210,6 +212,7 @@ constexpr Spot kLandscape[] = {
     {"Coins3", {-6.7f, -6.8f}},
     {"Coins4", {-3.1f, -6.8f}},
     {"BtnPlay", {8.5f, -6.8f}},
+    {"BtnSameAsLast", {8.5f, -3.2f}},
     {"Warning/Box", {0, 4.8f}},
 };
 
@@ -233,10 +236,15 @@ void buildSeats() {
         ui::button("BtnPlay", nullptr, {0, -9.0f}, {{12, 3.6f}, palette::kGreen, text::kPlay, sprite::kIconPlay});
     for (UserSelection* button : buttons) button->playBttn = &play;
     auto& showLineUp = play.addComponent<ExitDialogue>();
+    // Under Play, clear of the advert strip; shown once a match has been set up here.
+    auto& same = ui::button("BtnSameAsLast", nullptr, {0, -12.6f},
+                            {{12, 2.8f}, palette::kBlue, text::kSameAsLastTime, sprite::kIconRestart})
+                     .addComponent<SameAsLastTime>();
+    same.playBttn = &play;
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;
     // The line-up after every control beneath it: components update in creation order, so those controls
     // see a tap on it while it still covers them.
-    showLineUp.Dialogue = &addLineUp();
+    same.lineUp = showLineUp.Dialogue = &addLineUp();
     addShellServices(Seats);
     layOut(kLandscape);
 }

@@ -18,6 +18,7 @@
 #include "shell/dialog_boxes.hpp"
 #include "shell/exit_dialogue.hpp"
 #include "shell/frame_animation.hpp"
+#include "shell/keyboard_focus.hpp"
 #include "shell/more_games_link.hpp"
 #include "shell/multi_rez.hpp"
 #include "shell/object_spin.hpp"
@@ -158,6 +159,7 @@ void addBoardServices() {
 } // namespace
 
 void addShellServices(SceneNumber scene) {
+    if (scene != Splash) platform::engine().CreateObject("Keyboard").addComponent<KeyboardFocus>();
     switch (scene) {
     case Splash: addSplashServices(); break;
     case MainMenu: addMenuServices(); break;

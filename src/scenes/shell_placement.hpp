@@ -12,6 +12,7 @@ namespace scenes {
 /// - board: the in-game rate-us prompt, shown by "DB" on the main camera, and the board's own quiet music
 ///   on "BtnBoardMusic", which mutes it for this board alone; while the music switch is off the board has
 ///   neither the music nor the button.
+/// Every scene but the splash also gets keyboard play ("Keyboard", whose ring of focus is "FocusRing").
 /// Call it last in the builder.
 void addShellServices(SceneNumber scene);
 

@@ -107,7 +107,9 @@ platform::SceneObject& background(std::string_view path, std::string name) {
 platform::SceneObject& dialog(std::string name, platform::Vec2 boxSize, std::string_view panel, int order) {
     platform::SceneObject& root =
         sprite(std::move(name), nullptr, {0, 0}, art::sprite::kTheme0, {kViewWidth, kViewHeight}, order, kDim);
-    platform::TapTarget::box(root, {kViewWidth, kViewHeight}, order).keepsSize = true;
+    platform::TapTarget& blocker = platform::TapTarget::box(root, {kViewWidth, kViewHeight}, order);
+    blocker.keepsSize = true;
+    blocker.focusable = false;
     root.addComponent<FillsView>();
     sprite("Box", &root, {0, 0}, panel, boxSize, order + 1);
     root.SetActive(false);

@@ -11,6 +11,10 @@ void NumberOfCoins::Start() {
 
 void NumberOfCoins::Update() {
     if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    Choose();
+}
+
+void NumberOfCoins::Choose() {
     AppController::NumOfCoins = number;
     for (platform::SceneObject* object : onSprites) object->get<platform::SpriteRenderer>()->setEnabled(true);
     for (platform::SceneObject* object : offSprites) object->get<platform::SpriteRenderer>()->setEnabled(false);

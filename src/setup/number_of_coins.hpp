@@ -15,6 +15,9 @@ public:
     /// Objects whose sprites are hidden when this option is chosen.
     std::vector<platform::SceneObject*> offSprites;
 
+    /// Chooses this option and shows its marks.
+    void Choose();
+
 protected:
     void Start() override;
     void Update() override;

@@ -13,6 +13,7 @@
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/messages.hpp"
+#include "setup/same_as_last_time.hpp"
 
 bool SceneManager::answer(std::string_view name) {
     static constexpr platform::Message<SceneManager> table[] = {
@@ -36,6 +37,7 @@ void SceneManager::Update() {
     }
     if (isTrue) {
         if (CheckSeats()) {
+            last_setup::Remember();
             platform::logDebug("Loaded 2");
             Load();
         } else {

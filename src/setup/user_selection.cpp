@@ -53,9 +53,33 @@ void UserSelection::AdvanceSeat(PawnType colour) {
     }
 }
 
-void UserSelection::StepNewGames() {
-    const auto at = [this](int index) { return newGames.at(static_cast<std::size_t>(index)); };
+void UserSelection::StepNewGames() { ShowNewGame(newGameIndex < 1 ? 3 : newGameIndex - 1); }
+
+void UserSelection::ShowNewGame(int index) {
+    const auto at = [this](int i) { return newGames.at(static_cast<std::size_t>(i)); };
     at(newGameIndex)->SetActive(false);
-    newGameIndex = newGameIndex < 1 ? 3 : newGameIndex - 1;
+    newGameIndex = index;
     at(newGameIndex)->SetActive(true);
+}
+
+void UserSelection::ShowSeat(PlayerState state, bool femaleIcon) {
+    const auto seat = Seat();
+    if (!seat) return;
+    SeatOf(*seat) = state;
+    // The caption each state has after its taps from the computer: 0, then 3, 2 and 1.
+    switch (state) {
+    case PlayerState::Cpu:
+        IconOf(*seat) = droid;
+        ShowNewGame(0);
+        break;
+    case PlayerState::User:
+        IconOf(*seat) = femaleIcon ? female : male;
+        femaleNext = !femaleIcon;
+        ShowNewGame(femaleIcon ? 2 : 3);
+        break;
+    case PlayerState::None:
+        IconOf(*seat) = none;
+        ShowNewGame(1);
+        break;
+    }
 }

@@ -41,6 +41,12 @@ public:
     platform::Sprite none;
     bool femaleNext = false;
 
+    /// Whether this is the button of `colour`'s seat.
+    bool isFor(PawnType colour) const { return Seat() == colour; }
+    /// Seats `state` on this button's seat, with the female icon for a person when `femaleIcon`, and shows it
+    /// as the taps that lead there would.
+    void ShowSeat(PlayerState state, bool femaleIcon);
+
 protected:
     void Start() override;
     void Update() override;
@@ -50,6 +56,7 @@ private:
     std::optional<PawnType> Seat() const;
     void AdvanceSeat(PawnType colour);
     void StepNewGames();
+    void ShowNewGame(int index);
 
     platform::TapTarget* tapTarget_ = nullptr;
 };

@@ -129,17 +129,17 @@ TEST_F(Dice, AnOpenDialogSwallowsTheTap) {
     EXPECT_EQ(rolls(), 1);
 }
 
-TEST_F(Dice, ShownAgainTheDiceWearTheLastFirstFaceAndKeepTheFacesAsTheyAreSet) {
+TEST_F(Dice, ShownAgainTheDiceWearTheLastFirstFaceAndStopReapplyingTheFaces) {
     start({U, C, N, N});
     h.forceDice(4, 6);
     h.tap("DiceRed");
     h.runFor(kRollSeconds);
     platform::SceneObject& dice = h.object("DiceRed");
     auto& controller = *dice.get<DiceAnimController>();
-    ASSERT_EQ(child("DiceRed", 0).sprite.path, art::sprite::kDice4);
-    ASSERT_EQ(child("DiceRed", 1).sprite.path, art::sprite::kDice6);
+    ASSERT_TRUE(controller.hasClicked);
 
     dice.SetActive(false);
+    EXPECT_FALSE(controller.hasClicked);
     EXPECT_FALSE(controller.DiceGlowAnimator->enabled());
     dice.SetActive(true);
     EXPECT_EQ(dice.get<platform::SpriteRenderer>()->sprite.path, art::sprite::kDice4);

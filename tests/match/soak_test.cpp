@@ -37,7 +37,8 @@ std::vector<Seats> everySeating() {
     return seatings;
 }
 
-/// The house rules and pawn counts the matches are played with; each seating meets each of them.
+/// The house rules and pawn counts the matches are played with. Pairs of matches step through the seatings
+/// and the setups together; as their counts share no factor, each seating meets several setups.
 struct MatchSetup {
     const char* name;
     const char* rules;
@@ -166,7 +167,7 @@ TEST_P(Soak, EveryMatchOfMixedSeatsAndHouseRulesKeepsTheRulesAndEnds) {
         // Matches come in pairs: the second is the first's "Again".
         const std::size_t pair = static_cast<std::size_t>(match / 2);
         const Seats& seats = seatings[pair % seatings.size()];
-        const MatchSetup& setup = kSetups[pair / seatings.size() % std::size(kSetups)];
+        const MatchSetup& setup = kSetups[pair % std::size(kSetups)];
         const bool again = match % 2 == 1 && h.shown("GameOverDialogue");
         const std::string fault = playMatch(h, seed, seats, setup, again);
         if (!fault.empty())

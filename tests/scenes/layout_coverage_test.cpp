@@ -9,6 +9,7 @@
 
 #include "art/glyphs.hpp"
 #include "art/sprite_names.hpp"
+#include "match/saved_match.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/gui.hpp"
@@ -128,6 +129,22 @@ const std::vector<Screenful>& screenfuls() {
          [](Harness& h) {
              setup_walk::chooseSeats(h, {3, 0, 0, 3});
              h.tap("BtnStart");
+         },
+         {}},
+        {"menu with a match to continue",
+         scenes::MainMenu,
+         [](Harness& h) {
+             saved_match::install(std::make_unique<platform::MemoryPreferenceStorage>());
+             h.load(scenes::Board); // its first turn is saved at once
+             h.load(scenes::MainMenu);
+         },
+         {}},
+        {"seats with the last set-up",
+         scenes::Seats,
+         [](Harness& h) {
+             setup_walk::startMatch(h, {1, 0, 0, 0});
+             h.step(2);
+             h.load(scenes::Seats);
          },
          {}},
         {"rules", scenes::Rules, {}, {}},

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "match/saved_match.hpp"
 #include "platform/app.hpp"
 #include "platform/camera.hpp"
 #include "platform/log.hpp"
@@ -13,6 +14,7 @@
 Harness::Harness(std::unique_ptr<platform::PreferenceStorage> preferences) {
     platform::installPreferences(preferences ? std::move(preferences)
                                              : std::make_unique<platform::MemoryPreferenceStorage>());
+    saved_match::install(nullptr);
     platform::clearDebugLog();
     platform::random().seed(1);
     platform::App::clearQuit();
@@ -26,6 +28,7 @@ Harness::Harness(std::unique_ptr<platform::PreferenceStorage> preferences) {
 Harness::~Harness() {
     game_.reset();
     platform::random().clearForced();
+    saved_match::install(nullptr);
 }
 
 void Harness::load(int number) {
@@ -90,6 +93,12 @@ void Harness::pressBack() {
     step();
     engine_->input().backUp();
     step();
+}
+
+void Harness::pressKey(platform::Key key) {
+    constexpr int kHeldFrames = 6;
+    engine_->input().keyDown(key);
+    step(kHeldFrames);
 }
 
 void Harness::forceDice(int die1, int die2) {

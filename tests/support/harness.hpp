@@ -50,6 +50,8 @@ public:
     platform::Vec2 pixelOf(std::string_view objectName) const;
     /// A press of the back key, released in the next frame.
     void pressBack();
+    /// A key press at a person's speed: down, then held for a tenth of a second.
+    void pressKey(platform::Key key);
     /// The next roll of the dice shows these two values.
     void forceDice(int die1, int die2);
 

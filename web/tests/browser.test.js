@@ -100,6 +100,20 @@ function eventsSince(page, from) {
   return page.evaluate((n) => window.tablorixEvents.slice(n), from);
 }
 
+// On the seat screen: Red becomes a person, the computers keep the other seats, and the match starts;
+// it returns once the first turn is handed over.
+async function seatRedAndStart(page) {
+  await phone.tapObject(page, SEATS, 'SeatRed'); // computer → person
+  await page.waitForTimeout(400);
+  await phone.tapObject(page, SEATS, 'Coins4');
+  await page.waitForTimeout(600);
+  await phone.tapObject(page, SEATS, 'BtnPlay');
+  await page.waitForTimeout(1200); // the line-up slides in
+  await phone.tapObject(page, SEATS, 'BtnStart');
+  await phone.waitForScene(page, BOARD);
+  await page.waitForFunction(() => window.tablorixEvents.some((e) => e.e === 'turn'));
+}
+
 test('a person taps into a match, rolls Red\'s dice and the match goes on', async () => {
   const context = await phoneContext();
   const { page, errors } = await phone.openPhone(context, served.url);
@@ -112,16 +126,7 @@ test('a person taps into a match, rolls Red\'s dice and the match goes on', asyn
   await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 })
     .catch(async () => assert.fail(`sound did not start with the first tap (${await audio()})`));
   await page.waitForTimeout(800);
-  await phone.tapObject(page, SEATS, 'SeatRed'); // computer → person
-  await page.waitForTimeout(400);
-  await phone.tapObject(page, SEATS, 'Coins4');
-  await page.waitForTimeout(600);
-  await phone.tapObject(page, SEATS, 'BtnPlay');
-  await page.waitForTimeout(1200); // the line-up slides in
-  await phone.tapObject(page, SEATS, 'BtnStart');
-  await phone.waitForScene(page, BOARD);
-
-  await page.waitForFunction(() => window.tablorixEvents.some((e) => e.e === 'turn'));
+  await seatRedAndStart(page);
   assert.equal((await eventsSince(page, 0))[0].colour, 'Red', 'Red plays first');
   assert.equal(await page.evaluate(() => window.tablorixScreenAwake), true, 'the screen is kept awake in a match');
 
@@ -168,6 +173,49 @@ test('a person taps into a match, rolls Red\'s dice and the match goes on', asyn
   // The computers play on by themselves.
   await page.waitForFunction((n) => window.tablorixEvents.slice(n).some((e) => e.e === 'roll' && e.colour !== 'Red'), seen, { timeout: 20000 });
   fs.writeFileSync(path.join(phone.repo, 'build/web-phone-match.png'), await page.screenshot());
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a match left by a reload is offered again, and from the keyboard alone it plays on, told aloud', async () => {
+  const context = await phoneContext();
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(800);
+  await phone.tapObject(page, MENU, 'BtnPlay');
+  await phone.waitForScene(page, SEATS);
+  await page.waitForTimeout(800);
+  await seatRedAndStart(page);
+  // The game's own sentence reaches the live region, and the match at rest is in local storage.
+  await page.waitForFunction(() => document.getElementById('narration').textContent !== '', null, { timeout: 5000 });
+  assert.equal(await page.textContent('#narration'), 'Red: your turn, tap the dice');
+  const saved = await page.evaluate(() => localStorage.getItem('tablorix-saved-match'));
+  assert.match(saved ?? '', /^tablorix-match 1\n/, 'the match waiting for Red\'s roll is saved');
+
+  await page.reload();
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(1500);
+  // Play and Continue share the top row: the first Tab focuses Play, the next one Continue.
+  for (const key of ['Tab', 'Tab', 'Enter']) {
+    await page.keyboard.press(key);
+    await page.waitForTimeout(200);
+  }
+  await phone.waitForScene(page, BOARD);
+  // Every sentence the live region is given from here on.
+  await page.evaluate(() => {
+    window.heard = [];
+    const region = document.getElementById('narration');
+    new MutationObserver(() => window.heard.push(region.textContent)).observe(region, { childList: true });
+  });
+  await page.waitForTimeout(1000);
+  assert.deepEqual(await eventsSince(page, 0), [], 'the continued match waits for Red, as it was left');
+  assert.equal(await page.textContent('#narration'), 'Red: your turn, tap the dice', 'and says so');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => window.tablorixEvents.some((e) => e.e === 'roll'), null, { timeout: 5000 });
+  const roll = (await eventsSince(page, 0)).find((e) => e.e === 'roll');
+  assert.equal(roll.colour, 'Red', 'Space rolled Red\'s dice');
+  await page.waitForFunction((sentence) => window.heard.includes(sentence), `Red rolled ${roll.d1} and ${roll.d2}`,
+    { timeout: 5000 });
   assert.deepEqual(errors, []);
   await context.close();
 });

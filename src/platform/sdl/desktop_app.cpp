@@ -4,23 +4,31 @@
 #include "platform/camera.hpp"
 #include "platform/gui.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sprite_preparer.hpp"
 #include "platform/url_opener.hpp"
 
 namespace platform::sdl {
 
 DesktopApp::DesktopApp(Engine& engine, int firstScene) : engine_(engine) {
-    if (!window_.ok()) return;
-    renderer_ = std::make_unique<Renderer>(window_.renderer());
     auto audio = std::make_unique<AudioAfterStart>([] { return std::make_unique<MixerAudioOutput>(); });
     audio_ = audio.get();
     engine_.setAudioOutput(std::move(audio));
-    useViewport(window_.viewport());
+    // The first scene is built at the window's first size before the window opens, and the pictures it
+    // shows are painted on another thread while SDL brings up the window and its renderer.
+    useViewport(letterbox(Window::kDefaultWidth, Window::kDefaultHeight));
     engine_.loadSceneNow(firstScene);
+    {
+        const SpritePreparer preparing(engine_.drawList());
+        window_ = std::make_unique<Window>();
+    }
+    if (!window_->ok()) return;
+    renderer_ = std::make_unique<Renderer>(window_->renderer());
+    useViewport(window_->viewport());
 }
 
 DesktopApp::~DesktopApp() { engine_.setAudioOutput(std::make_unique<RecordingAudioOutput>()); }
 
-PointerMapping DesktopApp::mapping() const { return {window_.size(), window_.drawableSize(), window_.viewport()}; }
+PointerMapping DesktopApp::mapping() const { return {window_->size(), window_->drawableSize(), window_->viewport()}; }
 
 bool DesktopApp::runFrame() {
     // Sound opens in the frame after the first picture, so nothing it costs delays that picture.
@@ -33,6 +41,7 @@ bool DesktopApp::runFrame() {
             event.type == SDL_RENDER_DEVICE_RESET) {
             map = mapping();
             redraw_.invalidate();
+            if (event.type != SDL_WINDOWEVENT) renderer_->forgetKeptFrame();
         }
         input_.feed(event, map, engine_.input());
     }
@@ -45,7 +54,7 @@ bool DesktopApp::runFrame() {
     const Camera* camera = Camera::main();
     if (redraw_.changed(items, Gui::labels(), camera, map.viewport)) {
         renderer_->draw(items, Gui::labels(), camera, map.viewport);
-        SDL_RenderPresent(window_.renderer());
+        SDL_RenderPresent(window_->renderer());
         ++framesDrawn_;
     }
     pacer_.endFrame();

@@ -23,8 +23,8 @@ public:
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
 
-    bool ok() const { return window_.ok(); }
-    SDL_Window* window() const { return window_.window(); }
+    bool ok() const { return window_->ok(); }
+    SDL_Window* window() const { return window_->window(); }
 
     /// One whole frame: window events into input, the engine's frame and drawing (when the picture has
     /// changed). False once the window is closed or the game has asked to quit. The desktop loop waits
@@ -41,7 +41,7 @@ private:
     PointerMapping mapping() const;
 
     Engine& engine_;
-    Window window_;
+    std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     InputFeeder input_;
     FramePacer pacer_;

@@ -7,8 +7,6 @@
 
 namespace platform::sdl {
 
-namespace {
-
 bool sameLook(const DrawItem& a, const DrawItem& b) {
     return a.kind == b.kind && a.sprite == b.sprite && a.text == b.text && a.position == b.position &&
            a.scale == b.scale && a.rotation == b.rotation && a.size.x == b.size.x && a.size.y == b.size.y &&
@@ -20,14 +18,15 @@ bool sameLabel(const GuiLabel& a, const GuiLabel& b) {
            a.style.textColor == b.style.textColor;
 }
 
-} // namespace
+CameraView CameraView::of(const Camera* camera) {
+    if (camera == nullptr) return {};
+    const Vec2 half = camera->halfExtents();
+    return {true, camera->gameObject().position(), half.x, half.y, camera->backgroundColor};
+}
 
 bool RedrawCheck::changed(const DrawList& items, const std::vector<GuiLabel>& labels, const Camera* camera,
                           Viewport viewport) {
-    View view;
-    if (camera != nullptr)
-        view = {true, camera->gameObject().position(), camera->orthographicSize, camera->aspect,
-                camera->backgroundColor};
+    const CameraView view = CameraView::of(camera);
     const bool same = valid_ && viewport == viewport_ && view == view_ &&
                       std::equal(items.begin(), items.end(), items_.begin(), items_.end(), sameLook) &&
                       std::equal(labels.begin(), labels.end(), labels_.begin(), labels_.end(), sameLabel);

@@ -13,6 +13,22 @@ class Camera;
 
 namespace platform::sdl {
 
+/// Whether two drawn items give the same pixels wherever they are drawn.
+bool sameLook(const DrawItem& a, const DrawItem& b);
+/// Whether two labels give the same pixels.
+bool sameLabel(const GuiLabel& a, const GuiLabel& b);
+
+/// How the camera shows the world: its eye, the half extents of its view and its background
+/// (`present` is false without a camera).
+struct CameraView {
+    bool present = false;
+    Vec3 eye;
+    float halfW = 0, halfH = 0;
+    Color background;
+    static CameraView of(const Camera* camera);
+    friend bool operator==(const CameraView&, const CameraView&) = default;
+};
+
 /// Tells whether a frame would look different from the one last drawn, so a still screen (a menu
 /// waiting for a tap) is not drawn sixty times a second. Only what shows counts: sprites, texts,
 /// labels, the camera's view and the viewport.
@@ -25,18 +41,10 @@ public:
     void invalidate() { valid_ = false; }
 
 private:
-    struct View {
-        bool present = false;
-        Vec3 eye;
-        float orthographicSize = 0, aspect = 0;
-        Color background;
-        friend bool operator==(const View&, const View&) = default;
-    };
-
     bool valid_ = false;
     DrawList items_;
     std::vector<GuiLabel> labels_;
-    View view_;
+    CameraView view_;
     Viewport viewport_;
 };
 

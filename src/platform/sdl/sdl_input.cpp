@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_input.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::sdl {
 
@@ -8,6 +9,25 @@ namespace {
 
 bool isBackKey(const SDL_KeyboardEvent& key) {
     return key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
+}
+
+/// The game's key for an SDL key, if the game answers it.
+std::optional<Key> gameKey(const SDL_Keysym& key) {
+    switch (key.sym) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_TAB: return (key.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_1:
+    case SDLK_KP_1: return Key::Digit1;
+    case SDLK_2:
+    case SDLK_KP_2: return Key::Digit2;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -69,7 +89,12 @@ bool InputFeeder::feed(const SDL_Event& event, const PointerMapping& mapping, In
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (!isBackKey(event.key)) return false;
+        if (!isBackKey(event.key)) {
+            const auto key = gameKey(event.key.keysym);
+            if (!key) return false;
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0) input.keyDown(*key);
+            return true;
+        }
         if (event.type == SDL_KEYUP)
             input.backUp();
         else if (event.key.repeat == 0)

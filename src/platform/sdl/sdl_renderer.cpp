@@ -71,6 +71,26 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
+// Past this share of the viewport changed, a frame is redrawn whole.
+constexpr double kWholeRedrawShare = 0.6;
+
+SDL_FPoint centreOf(const DrawItem& item, const Camera& camera) {
+    const Vec3 screen = camera.WorldToScreenPoint(item.position);
+    return {screen.x, static_cast<float>(Screen::height) - screen.y};
+}
+
+// The whole pixels a picture of these half sizes about `centre` can touch: two pixels more on each side
+// hold filtered edges and the rounding of text to whole pixels.
+SDL_Rect outwardBox(SDL_FPoint centre, float halfW, float halfH) {
+    constexpr float kReach = 2;
+    const int left = static_cast<int>(std::floor(centre.x - halfW - kReach));
+    const int top = static_cast<int>(std::floor(centre.y - halfH - kReach));
+    const int right = static_cast<int>(std::ceil(centre.x + halfW + kReach));
+    const int bottom = static_cast<int>(std::ceil(centre.y + halfH + kReach));
+    return {left, top, right - left, bottom - top};
+}
+
 SDL_RendererFlip flipOf(const Vec3& scale) {
     int flip = SDL_FLIP_NONE;
     if (scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -80,9 +100,17 @@ SDL_RendererFlip flipOf(const Vec3& scale) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); }
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's software renderer resamples a scaled sprite cut by the clip rectangle from a rounded part of
+    // its art, so a picture redrawn in parts would drift from a whole one: it draws every frame whole.
+    SDL_RendererInfo info{};
+    keepsFrames_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                   SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+}
 
 Renderer::~Renderer() {
+    if (kept_.texture != nullptr) SDL_DestroyTexture(kept_.texture);
     for (auto& [path, t] : sprites_)
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
@@ -118,34 +146,125 @@ void Renderer::dropUnusedText() {
 void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, const Camera* camera,
                     Viewport viewport) {
     ++frame_;
+    ShownFrame frame = place(items, labels, camera);
+    const SDL_Rect area{viewport.x, viewport.y, viewport.w, viewport.h};
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const bool bars = viewport.x != 0 || viewport.y != 0 || viewport.w != outputW || viewport.h != outputH;
+
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-    SDL_RenderClear(renderer_);
-
-    const SDL_Rect area{viewport.x, viewport.y, viewport.w, viewport.h};
-    SDL_RenderSetViewport(renderer_, &area);
-    const SDL_Rect inside{0, 0, viewport.w, viewport.h};
-    SDL_RenderSetClipRect(renderer_, &inside);
-    const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
-    SDL_RenderFillRect(renderer_, &inside);
-
-    if (camera != nullptr) {
-        const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera->halfExtents().y);
-        for (const DrawItem& item : items) {
-            const Vec3 screen = camera->WorldToScreenPoint(item.position);
-            const SDL_FPoint centre{screen.x, static_cast<float>(Screen::height) - screen.y};
-            if (item.kind == DrawItem::Kind::Sprite) drawSprite(item, centre, pixelsPerUnit);
-            else drawText(item, centre, pixelsPerUnit);
-        }
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+        SDL_RenderClear(renderer_);
     }
-    for (const GuiLabel& label : labels) drawLabel(label);
+    if (keepsFrames_ && updateKeptFrame(std::move(frame), camera, viewport)) {
+        SDL_RenderCopy(renderer_, kept_.texture, nullptr, &area);
+    } else {
+        SDL_RenderSetViewport(renderer_, &area);
+        drawRegion(frame, camera, {0, 0, viewport.w, viewport.h});
+        lastRedrawnShare_ = 1;
+    }
     dropUnusedText();
     // SDL maps finger events into the renderer's viewport as they arrive; with the whole output as the
     // viewport between frames they stay relative to the window, as the input mapping expects.
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Renderer::updateKeptFrame(ShownFrame frame, const Camera* camera, Viewport viewport) {
+    if (kept_.texture == nullptr || kept_.viewport.w != viewport.w || kept_.viewport.h != viewport.h) {
+        if (kept_.texture != nullptr) SDL_DestroyTexture(kept_.texture);
+        kept_.valid = false;
+        kept_.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h);
+        if (kept_.texture == nullptr) return false;
+        SDL_SetTextureBlendMode(kept_.texture, SDL_BLENDMODE_NONE);
+        // Copied pixel for pixel: the cheapest sampling gives the same picture.
+        SDL_SetTextureScaleMode(kept_.texture, SDL_ScaleModeNearest);
+    }
+    const SDL_Rect inside{0, 0, viewport.w, viewport.h};
+    const CameraView view = CameraView::of(camera);
+    std::vector<SDL_Rect> regions;
+    if (kept_.valid && kept_.view == view && kept_.viewport == viewport)
+        regions = changedRegions(kept_.shown, frame, inside);
+    else regions = {inside};
+    const double whole = static_cast<double>(viewport.w) * viewport.h;
+    // Most of it changed (another scene, a dialog's shade): one whole redraw costs less than many parts.
+    if (static_cast<double>(coveredPixels(regions)) > kWholeRedrawShare * whole) regions = {inside};
+
+    SDL_SetRenderTarget(renderer_, kept_.texture);
+    for (const SDL_Rect& region : regions) drawRegion(frame, camera, region);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    lastRedrawnShare_ = static_cast<double>(coveredPixels(regions)) / whole;
+    kept_.valid = true;
+    kept_.shown = std::move(frame);
+    kept_.view = view;
+    kept_.viewport = viewport;
+    return true;
+}
+
+void Renderer::drawRegion(const ShownFrame& frame, const Camera* camera, const SDL_Rect& region) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b), 255);
+    SDL_RenderFillRect(renderer_, &region);
+    if (camera != nullptr) {
+        const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera->halfExtents().y);
+        for (std::size_t i = 0; i < frame.items.size(); ++i) {
+            if (SDL_HasIntersection(&frame.itemBoxes[i], &region) != SDL_TRUE) continue;
+            const DrawItem& item = frame.items[i];
+            const SDL_FPoint centre = centreOf(item, *camera);
+            if (item.kind == DrawItem::Kind::Sprite) drawSprite(item, centre, pixelsPerUnit);
+            else drawText(item, centre, pixelsPerUnit);
+        }
+    }
+    for (std::size_t i = 0; i < frame.labels.size(); ++i)
+        if (SDL_HasIntersection(&frame.labelBoxes[i], &region) == SDL_TRUE) drawLabel(frame.labels[i]);
+}
+
+ShownFrame Renderer::place(const DrawList& items, const std::vector<GuiLabel>& labels, const Camera* camera) {
+    ShownFrame frame{items, {}, labels, {}};
+    frame.itemBoxes.reserve(items.size());
+    for (const DrawItem& item : items) frame.itemBoxes.push_back(camera ? boxOf(item, *camera) : SDL_Rect{});
+    frame.labelBoxes.reserve(labels.size());
+    for (const GuiLabel& label : labels) frame.labelBoxes.push_back(boxOf(label));
+    return frame;
+}
+
+SDL_Rect Renderer::boxOf(const DrawItem& item, const Camera& camera) {
+    const float pixelsPerUnit = static_cast<float>(Screen::height) / (2 * camera.halfExtents().y);
+    float w = 0, h = 0;
+    if (item.kind == DrawItem::Kind::Sprite) {
+        w = std::fabs(item.size.x * item.scale.x) * pixelsPerUnit;
+        h = std::fabs(item.size.y * item.scale.y) * pixelsPerUnit;
+    } else {
+        const float lineHeight = item.fontSize * std::fabs(item.scale.y) * pixelsPerUnit;
+        const int size = static_cast<int>(std::lround(lineHeight * emPerLine()));
+        if (size < 1) return {};
+        for (const std::string& line : splitLines(item.text)) {
+            const Texture* t = line.empty() ? nullptr : &text(line, size, item.bold);
+            w = std::max(w, t ? static_cast<float>(t->w) : 0.0f);
+            h += t ? static_cast<float>(t->h) : lineHeight;
+        }
+    }
+    if (w <= 0 || h <= 0) return {};
+    // A turned picture lies within the box of its turned corners.
+    const float turn = item.rotation * kRadiansPerDegree;
+    const float c = std::fabs(std::cos(turn)), sn = std::fabs(std::sin(turn));
+    return outwardBox(centreOf(item, camera), (w * c + h * sn) / 2, (w * sn + h * c) / 2);
+}
+
+SDL_Rect Renderer::boxOf(const GuiLabel& label) {
+    if (label.style.fontSize < 1) return {};
+    const float emptyLineHeight = static_cast<float>(label.style.fontSize) / emPerLine();
+    float w = 0, h = 0;
+    for (const std::string& line : splitLines(label.text)) {
+        const Texture* t = line.empty() ? nullptr : &text(line, label.style.fontSize, false);
+        w = std::max(w, t ? static_cast<float>(t->w) : 0.0f);
+        h += t ? static_cast<float>(t->h) : emptyLineHeight;
+    }
+    return outwardBox({label.x + w / 2, label.y + h / 2}, w / 2, h / 2);
 }
 
 void Renderer::drawSprite(const DrawItem& item, SDL_FPoint centre, float pixelsPerUnit) {

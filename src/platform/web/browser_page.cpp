@@ -18,6 +18,7 @@ EM_JS(int, tablorix_page_open, (const char* url), {
     return 1;
 });
 EM_JS(void, tablorix_page_ended, (), { window.tablorixPage.ended(); });
+EM_JS(void, tablorix_page_narrate, (const char* text), { window.tablorixNarrate(UTF8ToString(text)); });
 // clang-format on
 
 } // namespace
@@ -30,5 +31,6 @@ void publishFramesDrawn(std::uint64_t frames) { tablorix_page_frames(static_cast
 void keepScreenAwake(bool on) { tablorix_page_awake(on ? 1 : 0); }
 bool openInBrowser(const std::string& url) { return tablorix_page_open(url.c_str()) != 0; }
 void showEnded() { tablorix_page_ended(); }
+void narrate(const std::string& sentence) { tablorix_page_narrate(sentence.c_str()); }
 
 } // namespace platform::web

@@ -18,5 +18,7 @@ void keepScreenAwake(bool on);
 bool openInBrowser(const std::string& url);
 /// The game has quit: the page shows that it ended and how to start again.
 void showEnded();
+/// Speaks a sentence of the match through the page's live region (`window.tablorixNarrate`).
+void narrate(const std::string& sentence);
 
 } // namespace platform::web

@@ -152,7 +152,47 @@ TEST(SdlInputMapping, EscapeAndThePlatformBackKeyAreTheBackKeyWithoutRepeats) {
     }
     Input input;
     InputFeeder feeder;
-    EXPECT_FALSE(feeder.feed(key(SDL_KEYDOWN, SDLK_SPACE), kSquareHighDensity, input));
+    EXPECT_FALSE(feeder.feed(key(SDL_KEYDOWN, SDLK_a), kSquareHighDensity, input)) << "a key the game does not answer";
+}
+
+TEST(SdlInputMapping, PlayKeysArriveOncePerPressAndShiftTabIsBackTab) {
+    using platform::Key;
+    const struct {
+        SDL_Keycode sym;
+        Uint16 mod;
+        Key key;
+    } cases[] = {
+        {SDLK_SPACE, 0, Key::Space},
+        {SDLK_RETURN, 0, Key::Enter},
+        {SDLK_KP_ENTER, 0, Key::Enter},
+        {SDLK_TAB, 0, Key::Tab},
+        {SDLK_TAB, KMOD_LSHIFT, Key::BackTab},
+        {SDLK_UP, 0, Key::Up},
+        {SDLK_DOWN, 0, Key::Down},
+        {SDLK_LEFT, 0, Key::Left},
+        {SDLK_RIGHT, 0, Key::Right},
+        {SDLK_1, 0, Key::Digit1},
+        {SDLK_KP_2, 0, Key::Digit2},
+    };
+    for (const auto& c : cases) {
+        Input input;
+        InputFeeder feeder;
+        SDL_Event down = key(SDL_KEYDOWN, c.sym);
+        down.key.keysym.mod = c.mod;
+        EXPECT_TRUE(feeder.feed(down, kSquareHighDensity, input));
+        input.beginFrame();
+        EXPECT_TRUE(input.keyWentDown(c.key)) << c.sym;
+        if (c.key == Key::BackTab) {
+            EXPECT_FALSE(input.keyWentDown(Key::Tab)) << "Shift+Tab is not also Tab";
+        }
+
+        SDL_Event held = down;
+        held.key.repeat = 1;
+        feeder.feed(held, kSquareHighDensity, input);
+        feeder.feed(key(SDL_KEYUP, c.sym), kSquareHighDensity, input);
+        input.beginFrame();
+        EXPECT_FALSE(input.anyKeyWentDown()) << "a held key does not repeat, " << c.sym;
+    }
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#include "match/match_caption.hpp"
+
+#include "platform/narration_sink.hpp"
+#include "platform/scene_object.hpp"
+
+void MatchCaption::Awake() {
+    listening_ = this;
+    MatchEvents::setNarration([this](const MatchEvent& event) { Tell(event); });
+}
+
+void MatchCaption::OnDestroy() {
+    // A board loaded after this one may already be listening.
+    if (listening_ != this) return;
+    listening_ = nullptr;
+    MatchEvents::setNarration(nullptr);
+}
+
+void MatchCaption::Tell(const MatchEvent& event) {
+    const auto sentence = narrator_.SentenceFor(event);
+    if (!sentence) return;
+    gameObject().get<platform::TextElement>()->text = *sentence;
+    platform::narrate(*sentence);
+}

@@ -1,0 +1,99 @@
+#include "setup/same_as_last_time.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "art/sprite_names.hpp"
+#include "core/app_controller.hpp"
+#include "core/utility.hpp"
+#include "match/computer_speed.hpp"
+#include "platform/engine.hpp"
+#include "platform/preferences.hpp"
+#include "setup/number_of_coins.hpp"
+#include "setup/user_selection.hpp"
+
+namespace {
+
+constexpr std::string_view kSeatsKey = "LastSeats";
+constexpr std::string_view kPawnsKey = "LastPawns";
+constexpr std::string_view kLookKey = "LastLook";
+constexpr std::string_view kRulesKey = "LastRules";
+constexpr std::string_view kSpeedKey = "LastSpeed";
+
+/// A seat as one of four values, two bits each in the play order: computer, person, person with the
+/// female icon, empty.
+enum SeatCode : int { Computer = 0, Person = 1, PersonFemale = 2, Empty = 3 };
+
+SeatCode codeOf(PawnType colour) {
+    switch (UserSelection::SeatOf(colour)) {
+    case PlayerState::Cpu: return Computer;
+    case PlayerState::None: return Empty;
+    case PlayerState::User: break;
+    }
+    return UserSelection::IconOf(colour).path == art::sprite::kIconFemale ? PersonFemale : Person;
+}
+
+int bitAt(int value, std::size_t index, int bits) {
+    return (value >> (index * static_cast<std::size_t>(bits))) & ((1 << bits) - 1);
+}
+
+} // namespace
+
+namespace last_setup {
+
+void Remember() {
+    platform::Preferences& prefs = platform::preferences();
+    int seats = 0;
+    for (std::size_t i = 0; i < kPlayOrder.size(); ++i) seats |= codeOf(kPlayOrder[i]) << (2 * i);
+    int rules = 0;
+    const auto flags = AppController::houseRules();
+    for (std::size_t i = 0; i < flags.size(); ++i) rules |= (*flags[i] ? 1 : 0) << i;
+    prefs.SetInt(kSeatsKey, seats);
+    prefs.SetInt(kPawnsKey, AppController::NumOfCoins);
+    prefs.SetInt(kLookKey, AppController::IsLook2 ? 1 : 0);
+    prefs.SetInt(kRulesKey, rules);
+    prefs.SetInt(kSpeedKey, static_cast<int>(computer_speed::chosen()));
+}
+
+bool Available() { return platform::preferences().HasKey(kSeatsKey); }
+
+} // namespace last_setup
+
+void SameAsLastTime::Start() {
+    tapTarget_ = gameObject().get<platform::TapTarget>();
+    gameObject().SetActive(last_setup::Available());
+}
+
+void SameAsLastTime::Update() {
+    if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    Restore();
+    playBttn->SetActive(true);
+    lineUp->SetActive(true);
+}
+
+void SameAsLastTime::Restore() {
+    const platform::Preferences& prefs = platform::preferences();
+    const int seats = prefs.GetInt(kSeatsKey);
+    for (platform::SceneObject* object : platform::engine().allObjects()) {
+        if (auto* seat = object->get<UserSelection>()) {
+            for (std::size_t i = 0; i < kPlayOrder.size(); ++i) {
+                if (!seat->isFor(kPlayOrder[i])) continue;
+                const int code = bitAt(seats, i, 2);
+                const PlayerState state = code == Computer ? PlayerState::Cpu
+                                          : code == Empty  ? PlayerState::None
+                                                           : PlayerState::User;
+                seat->ShowSeat(state, code == PersonFemale);
+            }
+        }
+        if (auto* option = object->get<NumberOfCoins>(); option && option->number == prefs.GetInt(kPawnsKey, 4))
+            option->Choose();
+    }
+    AppController::IsLook2 = prefs.GetInt(kLookKey) != 0;
+    const int rules = prefs.GetInt(kRulesKey);
+    const auto flags = AppController::houseRules();
+    for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = bitAt(rules, i, 1) != 0;
+    const int speed = prefs.GetInt(kSpeedKey);
+    computer_speed::choose(speed == 1   ? ComputerSpeed::Fast
+                           : speed == 2 ? ComputerSpeed::Instant
+                                        : ComputerSpeed::Normal);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/tap_target.hpp"
+
+/// The set-up of the last match started from the seat screen: seats (and their icons), pawn count,
+/// board look, house rules and computer speed, kept in the preferences.
+namespace last_setup {
+
+/// Keeps the set-up that is about to start a match.
+void Remember();
+/// Whether a set-up has been kept: not on a fresh install.
+bool Available();
+
+} // namespace last_setup
+
+/// The seat screen's "Same as last time": a tap puts the last set-up back, shows it on the seat and
+/// pawn-count controls, and opens the line-up, from which Start begins the match.
+class SameAsLastTime : public platform::Component {
+public:
+    platform::SceneObject* lineUp = nullptr;
+    platform::SceneObject* playBttn = nullptr;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Restore();
+
+    platform::TapTarget* tapTarget_ = nullptr;
+};

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless_match.hpp"
+#include "match/computer_speed.hpp"
+#include "platform/preferences.hpp"
+#include "platform/ui.hpp"
+#include "scenes/scene_list.hpp"
+#include "support/board_fixture.hpp"
+
+namespace {
+
+constexpr ComputerSpeed kSpeeds[] = {ComputerSpeed::Normal, ComputerSpeed::Fast, ComputerSpeed::Instant};
+
+/// The events of a headless run at `speed`, and the frames its matches took.
+struct SpeedRun {
+    std::vector<std::string> events; // without the frame counts of the "end" lines
+    long long frames = 0;
+};
+
+SpeedRun playAt(ComputerSpeed speed, const std::filesystem::path& file) {
+    platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
+    computer_speed::choose(speed);
+    HeadlessMatchOptions options;
+    std::string error;
+    options.seats = *parseSeatList("user,cpu,cpu,none", error);
+    options.matches = 2;
+    options.seed = 5;
+    options.eventsPath = file.string();
+    const HeadlessMatchSummary summary = runHeadlessMatches(options);
+    SpeedRun run;
+    run.frames = summary.frames;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::ordered_json::parse(line);
+        if (event["e"] == "end") event.erase("frames");
+        run.events.push_back(event.dump());
+    }
+    return run;
+}
+
+} // namespace
+
+TEST(ComputerSpeed, EverySpeedPlaysTheSameMatchesOnlySooner) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "speed_events.jsonl";
+    std::vector<SpeedRun> runs;
+    for (ComputerSpeed speed : kSpeeds) runs.push_back(playAt(speed, file));
+    std::filesystem::remove(file);
+    ASSERT_FALSE(runs[0].events.empty());
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].events, runs[0].events) << computer_speed::nameOf(kSpeeds[i]);
+        EXPECT_LT(runs[i].frames, runs[i - 1].frames) << computer_speed::nameOf(kSpeeds[i]);
+    }
+}
+
+class ComputerPace : public BoardTest {};
+
+// Red, a person, rolls a 1 and a 2 with every pawn at home: no move, and the turn passes after its pause.
+// Blue, the computer, brings a pawn out on a 5 and moves it 3.
+TEST_F(ComputerPace, APersonsTurnKeepsItsPaceWhileTheComputersTurnShrinks) {
+    std::vector<long long> personFrames, computerFrames;
+    for (ComputerSpeed speed : kSpeeds) {
+        SCOPED_TRACE(std::string(computer_speed::nameOf(speed)));
+        events.clear();
+        computer_speed::choose(speed);
+        start({U, C, N, N});
+        const long long personStart = h.engine().clock().frameCount;
+        roll(1, 2);
+        h.forceDice(5, 3);
+        waitFor("turn");
+        ASSERT_EQ(last("turn")["colour"], "Blue");
+        const long long computerStart = h.engine().clock().frameCount;
+        personFrames.push_back(computerStart - personStart);
+        waitFor("turn");
+        ASSERT_EQ(last("turn")["colour"], "Red");
+        EXPECT_EQ(last("stop")["cell"], pawn(B, 0).StartPosition + 3) << "the result is still played out";
+        computerFrames.push_back(h.engine().clock().frameCount - computerStart);
+    }
+    EXPECT_EQ(personFrames[1], personFrames[0]);
+    EXPECT_EQ(personFrames[2], personFrames[0]);
+    EXPECT_LT(computerFrames[1] * 2, computerFrames[0]) << "Fast is well under half of Normal";
+    EXPECT_LT(computerFrames[2], computerFrames[1]);
+    EXPECT_LE(computerFrames[2], 10) << "an Instant turn ends in a few frames";
+}
+
+TEST(ComputerSpeedChoice, TheRulesScreenStepsThroughTheSpeedsAndKeepsTheChoice) {
+    auto storage = std::make_unique<platform::MemoryPreferenceStorage>();
+    auto* kept = storage.get();
+    Harness h(std::move(storage));
+    h.load(scenes::Rules);
+    const auto caption = [&] {
+        return h.object("ComputerSpeed").findChild("Caption")->get<platform::TextElement>()->text;
+    };
+    EXPECT_EQ(caption(), "Normal");
+    for (const char* expected : {"Fast", "Instant", "Normal", "Fast"}) {
+        h.tap("ComputerSpeed");
+        EXPECT_EQ(caption(), expected);
+    }
+    EXPECT_NE(kept->contents()->find("ComputerSpeed=1\n"), std::string::npos);
+    h.load(scenes::Rules);
+    EXPECT_EQ(caption(), "Fast") << "shown as chosen when the screen opens again";
+}

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "app/human_tapper.hpp"
+#include "app/seat_list.hpp"
+#include "board/view_controller.hpp"
+#include "core/app_controller.hpp"
+#include "core/match_events.hpp"
+#include "match/saved_match.hpp"
+#include "platform/log.hpp"
+#include "platform/preferences.hpp"
+#include "platform/random.hpp"
+#include "platform/ui.hpp"
+#include "scenes/scene_list.hpp"
+#include "support/board_fixture.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long long kMaxFrames = 400000;
+constexpr std::uint64_t kTapperSeed = 77;
+
+/// A match event and how many saves the process had made when it happened.
+struct Logged {
+    MatchEvent event;
+    long long savesBefore;
+};
+
+/// Records every match event with the save count at its moment.
+class EventLog {
+public:
+    EventLog() {
+        MatchEvents::setListener([this](const MatchEvent& e) { events.push_back({e, saved_match::saveCount()}); });
+    }
+    ~EventLog() { MatchEvents::setListener(nullptr); }
+    /// The events that came after save number `save` (counted from 1 in this process).
+    std::vector<MatchEvent> after(long long save) const {
+        std::vector<MatchEvent> tail;
+        for (const Logged& l : events)
+            if (l.savesBefore >= save) tail.push_back(l.event);
+        return tail;
+    }
+    std::vector<Logged> events;
+};
+
+std::vector<platform::Vec3> pawnPlaces() {
+    std::vector<platform::Vec3> places;
+    for (PawnType colour : kPlayOrder)
+        for (platform::SceneObject* pawn : ViewController::Find().CoinsOf(colour)) places.push_back(pawn->position());
+    return places;
+}
+
+/// A process of the game with its preferences and saved match in `folder`, as the desktop keeps them.
+std::unique_ptr<Harness> openProcess(const fs::path& folder) {
+    auto h = std::make_unique<Harness>(std::make_unique<platform::FilePreferenceStorage>(folder / "preferences.txt"));
+    saved_match::install(std::make_unique<platform::FilePreferenceStorage>(folder / "saved-match.txt"));
+    return h;
+}
+
+/// Plays on until the match is over, a person's seats tapped by `tapper`. Right after save number
+/// `swapAt`, `atSwap` runs and the tapper is replaced by a fresh one, so that what follows can be lined
+/// up with a resumed run, which starts with a fresh tapper too.
+void playToTheEnd(Harness& h, std::optional<HumanTapper>& tapper, long long swapAt = -1,
+                  const std::function<void()>& atSwap = {}) {
+    for (long long frame = 0; frame < kMaxFrames && !AppController::IsGameOver; ++frame) {
+        tapper->Update();
+        h.step();
+        if (swapAt >= 0 && saved_match::saveCount() >= swapAt) {
+            if (atSwap) atSwap();
+            // The finger of the tap that led to the save is lifted, as the old tapper would have.
+            h.engine().input().touchUp(0, h.engine().input().pointerPosition());
+            tapper.emplace(kTapperSeed);
+            swapAt = -1;
+        }
+    }
+    ASSERT_TRUE(AppController::IsGameOver) << "the match did not end";
+}
+
+/// Where two event logs first part, or nothing when they are the same.
+std::optional<std::string> firstDifference(const std::vector<MatchEvent>& a, const std::vector<MatchEvent>& b) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) return "event " + std::to_string(i) + ": " + a[i].dump() + " / " + b[i].dump();
+    if (a.size() != b.size()) return "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+    return std::nullopt;
+}
+
+/// What the caption of a continued match says, from the saved match: the roll or the pawn it waits for.
+std::string sentenceAtRest(const fs::path& file) {
+    std::ifstream in(file);
+    std::string header;
+    std::getline(in, header);
+    const nlohmann::json saved = nlohmann::json::parse(in);
+    const auto turn = static_cast<PawnType>(saved["turn"].get<int>());
+    const std::string colour(colourName(turn));
+    const auto seat = std::find(std::begin(kPlayOrder), std::end(kPlayOrder), turn) - std::begin(kPlayOrder);
+    const bool person = saved["seats"][static_cast<std::size_t>(seat)] == static_cast<int>(PlayerState::User);
+    if (saved["rest"] == "choose") return colour + ": pick a pawn to move";
+    return person ? colour + ": your turn, tap the dice" : colour + "'s turn";
+}
+
+class ResumeAfterKill : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "resume_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+};
+
+} // namespace
+
+// The process is killed at a random frame: what is on disk then is all that survives. Continue on the
+// main menu must play the rest of the match exactly as the uninterrupted match went on from that save.
+TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
+    struct Case {
+        Seats seats;
+        std::uint64_t seed;
+        int pawns = 4;
+        bool mustCapture = false; // house rules away from their defaults travel with the saved match
+        bool captureBonus = true;
+    };
+    const Case cases[] = {
+        {{U, C, C, C}, 3},
+        {{C, U, N, U}, 8},
+        {{U, U, C, N}, 21},
+        {{N, C, U, C}, 34},
+        {{U, C, C, N}, 13, 2, true, true},
+        {{C, U, C, U}, 55, 3, false, false},
+    };
+    // As the seat and rule screens leave things before the board loads.
+    const auto setUp = [](const Case& c) {
+        platform::random().seed(c.seed);
+        applySeats(c.seats);
+        AppController::NumOfCoins = c.pawns;
+        AppController::MustKillAnOpponent = c.mustCapture;
+        AppController::TurnOnKilling = c.captureBonus;
+    };
+    platform::Random pick;
+    pick.seed(2024);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        const fs::path live = root / ("live" + std::to_string(c.seed));
+        const fs::path disk = root / ("disk" + std::to_string(c.seed));
+        fs::create_directories(live);
+        long long lastSave = 0;
+
+        constexpr std::uint64_t kFirstTapper = 5;
+        { // The killed process: it plays to a random frame, and only the files it left count.
+            auto h = openProcess(live);
+            setUp(c);
+            const long long base = saved_match::saveCount();
+            h->load(scenes::Board);
+            std::optional<HumanTapper> tapper(std::in_place, kFirstTapper);
+            const int killFrame = 200 + pick.range(0, 6000);
+            for (int frame = 0; frame < killFrame; ++frame) {
+                tapper->Update();
+                h->step();
+            }
+            ASSERT_FALSE(AppController::IsGameOver);
+            lastSave = saved_match::saveCount() - base;
+            fs::copy(live, disk, fs::copy_options::recursive);
+        }
+        ASSERT_GE(lastSave, 1);
+
+        std::vector<MatchEvent> expected;
+        std::vector<platform::Vec3> placesAtSave;
+        { // The same match, uninterrupted; it needs no disk.
+            Harness h;
+            saved_match::install(std::make_unique<platform::MemoryPreferenceStorage>());
+            EventLog log;
+            setUp(c);
+            const long long base = saved_match::saveCount();
+            h.load(scenes::Board);
+            std::optional<HumanTapper> tapper(std::in_place, kFirstTapper);
+            playToTheEnd(h, tapper, base + lastSave, [&] { placesAtSave = pawnPlaces(); });
+            expected = log.after(base + lastSave);
+        }
+        ASSERT_FALSE(expected.empty());
+
+        { // The next start of the game, from what the disk held.
+            const std::string told = sentenceAtRest(disk / "saved-match.txt");
+            auto h = openProcess(disk);
+            EventLog log;
+            h->load(scenes::MainMenu);
+            ASSERT_TRUE(h->shown("BtnContinue"));
+            h->tap("BtnContinue");
+            ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
+            EXPECT_EQ(pawnPlaces(), placesAtSave) << "the board is as it was left";
+            EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, told) << "and says what it waits for";
+            std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
+            playToTheEnd(*h, tapper);
+            std::vector<MatchEvent> resumed;
+            for (const Logged& l : log.events) resumed.push_back(l.event);
+            const auto difference = firstDifference(expected, resumed);
+            EXPECT_FALSE(difference) << *difference;
+            EXPECT_FALSE(fs::exists(disk / "saved-match.txt")) << "the end of the match removes the saved one";
+        }
+    }
+}
+
+namespace {
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
+
+int linesLogged(std::string_view line) {
+    const auto& lines = platform::debugLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+/// A change to the JSON of a sound saved match.
+using Damage = std::function<void(nlohmann::json&)>;
+
+} // namespace
+
+TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillStartsAMatch) {
+    const fs::path folder = root / "game";
+    fs::create_directories(folder);
+    const fs::path file = folder / "saved-match.txt";
+    { // A sound save: a match that has just handed Red its first roll.
+        auto h = openProcess(folder);
+        applySeats({U, C, N, N});
+        h->load(scenes::Board);
+    }
+    const std::string sound = readText(file);
+    const std::string header = "tablorix-match 1\n";
+    ASSERT_TRUE(sound.starts_with(header));
+    const nlohmann::json json = nlohmann::json::parse(sound.substr(header.size()));
+    const auto damaged = [&](const Damage& damage) {
+        nlohmann::json copy = json;
+        damage(copy);
+        return header + copy.dump() + "\n";
+    };
+
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"not a saved match at all", "hello\n"},
+        {"another version", "tablorix-match 2\n" + sound.substr(header.size())},
+        {"cut short", sound.substr(0, sound.size() / 2)},
+        {"a pawn past its goal", damaged([](auto& j) { j["pawns"][0][1]["cell"] = 77; })},
+        {"a blockade slot past the table", damaged([](auto& j) { j["pawns"][1][0]["slot"] = 32; })},
+        {"no human seat", damaged([](auto& j) {
+             j["seats"] = {2, 2, 1, 1};
+         })},
+        {"the colour on turn has no seat", damaged([](auto& j) { j["turn"] = static_cast<int>(PawnType::Green); })},
+        {"a generator that only draws zeros", damaged([](auto& j) {
+             j["random"] = {0, 0, 0, 0};
+         })},
+        {"a choice with nothing to choose", damaged([](auto& j) { j["rest"] = "choose"; })},
+        {"a field missing", damaged([](auto& j) { j.erase("blocked"); })},
+        {"a die too large", damaged([](auto& j) { j["dice"][0] = 99; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder / "saved-match.txt.set-aside");
+        writeText(file, c.text);
+        auto h = openProcess(folder);
+        h->load(scenes::MainMenu);
+        EXPECT_FALSE(h->shown("BtnContinue"));
+        EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 1);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(readText(folder / "saved-match.txt.set-aside"), c.text) << "kept aside, not lost";
+
+        h->tap("BtnPlay");
+        ASSERT_TRUE(h->shown("SeatRed")) << "a new match can still be set up";
+    }
+
+    // The sound save itself offers Continue, with nothing set aside.
+    writeText(file, sound);
+    auto h = openProcess(folder);
+    h->load(scenes::MainMenu);
+    EXPECT_TRUE(h->shown("BtnContinue"));
+    EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 0);
+}
+
+TEST(SavedMatch, AFreshInstallOffersNoContinue) {
+    Harness h;
+    saved_match::install(std::make_unique<platform::MemoryPreferenceStorage>());
+    h.load(scenes::MainMenu);
+    EXPECT_FALSE(h.shown("BtnContinue"));
+    EXPECT_TRUE(h.shown("BtnPlay"));
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/view_controller.hpp"
+#include "core/app_controller.hpp"
+#include "scenes/scene_list.hpp"
+#include "setup/user_selection.hpp"
+#include "support/board_fixture.hpp"
+
+namespace {
+
+using platform::Key;
+
+bool ringOn(const Harness& h, std::string_view object) {
+    if (!h.shown("FocusRing")) return false;
+    const platform::Vec3 ring = h.object("FocusRing").position();
+    const platform::Vec3 at = h.object(object).position();
+    return std::abs(ring.x - at.x) < 0.01f && std::abs(ring.y - at.y) < 0.01f;
+}
+
+class KeyboardMatch : public BoardTest {
+protected:
+    /// Keys only: the pointer and fingers are never used.
+    void press(std::initializer_list<Key> keys) {
+        for (Key key : keys) h.pressKey(key);
+    }
+};
+
+} // namespace
+
+TEST_F(KeyboardMatch, ATurnPlayedWithKeysAloneRollsBringsAPawnOutAndMovesItByTheChosenDie) {
+    start({U, C, N, N});
+    h.forceDice(5, 3);
+    press({Key::Space});
+    waitFor("dispatch");
+    EXPECT_FALSE(h.shown("FocusRing")) << "no focus until a key moves it";
+
+    press({Key::Tab});
+    EXPECT_TRUE(ringOn(h, "RedPawn0"));
+    press({Key::Tab, Key::Tab, Key::BackTab});
+    EXPECT_TRUE(ringOn(h, "RedPawn1")) << "Tab goes forward over the pawns that may move, Shift+Tab back";
+    press({Key::Enter});
+    waitFor("dispatch");
+    EXPECT_EQ(last("enter")["pawn"], 1);
+
+    // The second die, 3, is left for the pawn that came out; 2 picks it through the pawn's chooser.
+    press({Key::Tab, Key::Digit2});
+    waitFor("stop");
+    EXPECT_EQ(last("choose")["die"], 2);
+    EXPECT_EQ(last("stop")["cell"], pawn(R, 1).StartPosition + 3);
+}
+
+TEST_F(KeyboardMatch, EnterOrADigitPicksTheDieOfTheFocusedPawn) {
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        int pawn;
+        int die;
+    } cases[] = {
+        {"1 on the focused pawn", {Key::Tab, Key::Digit1}, 0, 1},
+        {"2 on the second pawn", {Key::Tab, Key::Tab, Key::Digit2}, 2, 2},
+        {"Enter opens the chooser, Enter takes its first die", {Key::Tab, Key::Enter, Key::Enter}, 0, 1},
+        {"Enter, then Tab over the chooser's dice", {Key::Tab, Key::Enter, Key::Tab, Key::Enter}, 0, 2},
+        {"round the chooser's two dice and back", {Key::Tab, Key::Enter, Key::Tab, Key::Tab, Key::Enter}, 0, 1},
+        {"Shift+Tab from nothing starts at the last pawn", {Key::BackTab, Key::Digit1}, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        start({U, C, N, N});
+        place(R, 0, 20);
+        place(R, 2, 40);
+        h.forceDice(4, 2);
+        h.pressKey(Key::Enter); // nothing focused: Enter rolls like Space
+        waitFor("dispatch");
+        for (Key key : c.keys) h.pressKey(key);
+        waitFor("stop");
+        EXPECT_EQ(last("choose")["pawn"], c.pawn);
+        EXPECT_EQ(last("choose")["die"], c.die);
+    }
+}
+
+TEST(KeyboardMenus, ArrowsAndEnterWalkFromTheMenuIntoAMatchAndEscapeStaysTheBackKey) {
+    Harness h;
+    h.load(scenes::MainMenu);
+    h.pressKey(Key::Down);
+    EXPECT_TRUE(ringOn(h, "BtnPlay")) << "the first press focuses the top control";
+    h.pressKey(Key::Down);
+    EXPECT_TRUE(ringOn(h, "BtnRules"));
+    h.pressKey(Key::Enter);
+    ASSERT_EQ(h.engine().activeScene(), scenes::Rules);
+    h.pressBack();
+    ASSERT_EQ(h.engine().activeScene(), scenes::MainMenu);
+
+    h.pressKey(Key::Tab);
+    h.pressKey(Key::Enter);
+    ASSERT_EQ(h.engine().activeScene(), scenes::Seats);
+    // The seats from the top: Yellow and Blue, then Green and Red. Blue becomes a person.
+    h.pressKey(Key::Tab);
+    h.pressKey(Key::Tab);
+    h.pressKey(Key::Tab);
+    EXPECT_TRUE(ringOn(h, "SeatBlue"));
+    h.pressKey(Key::Enter);
+    EXPECT_EQ(UserSelection::BluePlayerState, PlayerState::User);
+    while (!ringOn(h, "BtnPlay")) h.pressKey(Key::Right);
+    h.pressKey(Key::Enter);
+    ASSERT_TRUE(h.shown("LineUp"));
+    h.pressKey(Key::Tab);
+    while (!ringOn(h, "BtnStart")) h.pressKey(Key::Tab);
+    h.pressKey(Key::Enter);
+    h.step(2);
+    EXPECT_EQ(h.engine().activeScene(), scenes::Board);
+}
+
+TEST(KeyboardMenus, AnOpenDialogKeepsTheFocusOnItsOwnButtons) {
+    Harness h;
+    h.load(scenes::MainMenu);
+    while (!ringOn(h, "BtnQuit")) h.pressKey(Key::Tab);
+    h.pressKey(Key::Enter);
+    ASSERT_TRUE(h.shown("QuitDialog"));
+    for (int i = 0; i < 4; ++i) {
+        h.pressKey(Key::Tab);
+        EXPECT_TRUE(ringOn(h, "BtnYes") || ringOn(h, "BtnNo")) << "press " << i;
+    }
+    while (!ringOn(h, "BtnNo")) h.pressKey(Key::Tab);
+    h.pressKey(Key::Enter);
+    h.step(30);
+    EXPECT_FALSE(h.shown("QuitDialog"));
+}
