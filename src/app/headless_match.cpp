@@ -128,7 +128,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         const std::string_view kind = pending.kind();
         if (kind == "turn") ++matchTurns;
         if (kind != "finish" && !eventsFile.open()) return;
-        const MatchEvent event = pending.build();
+        const MatchEvent& event = pending.build();
         if (kind == "finish") {
             const std::string& colour = event["colour"].get_ref<const std::string&>();
             for (std::size_t i = 0; i < 4; ++i)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -12,13 +14,19 @@ using MatchEvent = nlohmann::ordered_json;
 class PendingEvent {
 public:
     std::string_view kind() const { return kind_; }
-    /// The event: `{"e": kind}` followed by its own keys in the order they were written.
-    MatchEvent build() const {
-        MatchEvent event = MatchEvent::object();
-        event["e"] = kind_;
+    /// The event: `{"e": kind}` followed by its own keys in the order they were written. It is built once,
+    /// however many listeners ask for it.
+    const MatchEvent& build() const {
+        if (built_) return *built_;
         MatchEvent fields = make_(fields_);
-        for (auto& [key, value] : fields.items()) event[key] = std::move(value);
-        return event;
+        built_.emplace(MatchEvent::object());
+        auto& event = built_->get_ref<MatchEvent::object_t&>();
+        event.reserve(1 + fields.size());
+        event.emplace_back("e", kind_);
+        if (fields.is_object())
+            for (auto& [key, value] : fields.get_ref<MatchEvent::object_t&>())
+                event.emplace_back(key, std::move(value));
+        return *built_;
     }
 
 private:
@@ -28,9 +36,14 @@ private:
         : kind_(kind), fields_(&make),
           make_([](const void* m) { return MatchEvent((*static_cast<const Make*>(m))()); }) {}
 
+    /// An event already built whole.
+    explicit PendingEvent(const MatchEvent& whole)
+        : kind_(whole["e"].get_ref<const std::string&>()), fields_(nullptr), make_(nullptr), built_(whole) {}
+
     std::string_view kind_;
     const void* fields_;
     MatchEvent (*make_)(const void*);
+    mutable std::optional<MatchEvent> built_;
 };
 
 /// The stream of match events (turns, rolls, moves, captures, ...) for simulations and tests, and for the
@@ -46,8 +59,9 @@ public:
     }
     /// Hears every event's kind, and builds the events it wants.
     static void setPendingListener(PendingListener listener) { listener_() = std::move(listener); }
-    /// The narration of the board on show; it hears every event whole, after the log.
-    static void setNarration(Listener listener) { narration_() = std::move(listener); }
+    /// The narration of the board on show; it hears every event's kind after the log, and builds the
+    /// events it speaks of.
+    static void setNarration(PendingListener listener) { narration_() = std::move(listener); }
     static bool enabled() { return static_cast<bool>(listener_()) || static_cast<bool>(narration_()); }
     /// `make` returns the event's own keys after its kind (a `MatchEvent` object, or null for none); it
     /// only runs when a listener builds the event.
@@ -57,13 +71,13 @@ public:
         if (!log && !narration) return;
         const PendingEvent event(kind, make);
         if (log) log(event);
-        if (narration) narration(event.build());
+        if (narration) narration(event);
     }
 
     /// An event for the narration alone: what the log already holds, told again (where a continued
     /// match stands).
     static void retell(const MatchEvent& event) {
-        if (auto& n = narration_()) n(event);
+        if (auto& n = narration_()) n(PendingEvent(event));
     }
 
 private:
@@ -71,8 +85,8 @@ private:
         static PendingListener listener;
         return listener;
     }
-    static Listener& narration_() {
-        static Listener listener;
+    static PendingListener& narration_() {
+        static PendingListener listener;
         return listener;
     }
 };

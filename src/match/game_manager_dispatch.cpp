@@ -25,7 +25,9 @@ bool moveIsOpen(const GameManager& manager, const Coin& pawn, int cells) {
 /// and what it made of the pawns on turn.
 MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vector<int>& tableBefore,
                          const GameManager::Pawns& pawns) {
-    MatchEvent cells;
+    // Objects are given their room first: growing one copies every value it already holds.
+    MatchEvent cells = MatchEvent::object();
+    cells.get_ref<MatchEvent::object_t&>().reserve(kPlayOrder.size());
     for (PawnType colour : kPlayOrder) {
         MatchEvent row = MatchEvent::array();
         for (platform::SceneObject* pawn : registry.CoinsOf(colour))
@@ -39,13 +41,16 @@ MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vec
         blockers.push_back({pawn.isPathBlocker, pawn.blockedPathIndex});
         marks.push_back({pawn.TakeInput, pawn.TakeInput2});
     }
-    return {{"colour", colourName(turn)},
-            {"d1", AppController::DiceRandomNumber},
-            {"d2", AppController::DiceRandomNUmber2},
-            {"cells", std::move(cells)},
-            {"blocked", tableBefore},
-            {"blockers", std::move(blockers)},
-            {"marks", std::move(marks)}};
+    MatchEvent event = MatchEvent::object();
+    event.get_ref<MatchEvent::object_t&>().reserve(7);
+    event["colour"] = colourName(turn);
+    event["d1"] = AppController::DiceRandomNumber;
+    event["d2"] = AppController::DiceRandomNUmber2;
+    event["cells"] = std::move(cells);
+    event["blocked"] = tableBefore;
+    event["blockers"] = std::move(blockers);
+    event["marks"] = std::move(marks);
+    return event;
 }
 
 } // namespace

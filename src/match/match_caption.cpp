@@ -5,7 +5,7 @@
 
 void MatchCaption::Awake() {
     listening_ = this;
-    MatchEvents::setNarration([this](const MatchEvent& event) { Tell(event); });
+    MatchEvents::setNarration([this](const PendingEvent& event) { Tell(event); });
 }
 
 void MatchCaption::OnDestroy() {
@@ -15,7 +15,7 @@ void MatchCaption::OnDestroy() {
     MatchEvents::setNarration(nullptr);
 }
 
-void MatchCaption::Tell(const MatchEvent& event) {
+void MatchCaption::Tell(const PendingEvent& event) {
     const auto sentence = narrator_.SentenceFor(event);
     if (!sentence) return;
     gameObject().get<platform::TextElement>()->text = *sentence;

@@ -13,7 +13,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Tell(const MatchEvent& event);
+    void Tell(const PendingEvent& event);
 
     Narrator narrator_;
     static inline MatchCaption* listening_ = nullptr;

@@ -59,6 +59,7 @@ std::string field(const MatchEvent& event, std::string_view name) {
     if (it->is_string()) return it->get<std::string>();
     // Pawns are counted from 1 for players.
     if (name == "pawn") return std::to_string(it->get<int>() + 1);
+    if (it->is_number_integer()) return std::to_string(it->get<long long>());
     return it->dump();
 }
 
@@ -79,8 +80,9 @@ std::string fill(Says says, const MatchEvent& event, const MatchEvent& extra = {
 }
 
 bool personSeated(const MatchEvent& event) {
+    const std::string& named = event["colour"].get_ref<const std::string&>();
     for (PawnType colour : kPlayOrder)
-        if (event["colour"] == colourName(colour)) return AppController::SeatOf(colour) == PlayerState::User;
+        if (named == colourName(colour)) return AppController::SeatOf(colour) == PlayerState::User;
     return false;
 }
 
@@ -92,37 +94,45 @@ bool anyMarked(const MatchEvent& dispatch) {
 
 } // namespace
 
-std::optional<std::string> Narrator::SentenceFor(const MatchEvent& event) {
-    const std::string& kind = event["e"].get_ref<const std::string&>();
+std::optional<std::string> Narrator::SentenceFor(const PendingEvent& pending) {
+    const std::string_view kind = pending.kind();
     // What the last move still sets off after the end (a bonus nobody plays) is not news.
     if (over_) return std::nullopt;
     if (kind != "stop") entered_.reset();
-    if (kind == "turn") return fill(personSeated(event) ? Says::PersonsTurn : Says::ComputersTurn, event);
-    if (kind == "roll") return fill(Says::Roll, event);
+    // Only the events spoken of are built.
+    if (kind == "turn") {
+        const MatchEvent& event = pending.build();
+        return fill(personSeated(event) ? Says::PersonsTurn : Says::ComputersTurn, event);
+    }
+    if (kind == "roll") return fill(Says::Roll, pending.build());
     if (kind == "dispatch") {
+        const MatchEvent& event = pending.build();
         if (anyMarked(event)) return personSeated(event) ? std::optional(fill(Says::PickAPawn, event)) : std::nullopt;
         const int d1 = event["d1"].get<int>(), d2 = event["d2"].get<int>();
         if (d1 == 0 || d2 == 0) return fill(Says::NoMoveWithOneDie, event, {{"value", d1 + d2}});
         return fill(Says::NoMove, event);
     }
     if (kind == "enter") {
+        const MatchEvent& event = pending.build();
         entered_ = {event["colour"].get<std::string>(), event["pawn"].get<int>()};
         return fill(Says::Entry, event);
     }
     if (kind == "stop") {
-        const bool entry = entered_ && entered_->first == event["colour"] && entered_->second == event["pawn"];
+        const MatchEvent& event = pending.build();
+        const bool entry = entered_ && entered_->first == event["colour"].get_ref<const std::string&>() &&
+                           entered_->second == event["pawn"].get<int>();
         entered_.reset();
         return entry ? std::nullopt : std::optional(fill(Says::Move, event));
     }
-    if (kind == "capture") return fill(Says::Capture, event);
-    if (kind == "blockade") return fill(Says::Blockade, event);
-    if (kind == "unblock") return fill(Says::Unblock, event);
-    if (kind == "bonus") return fill(Says::Bonus, event);
-    if (kind == "again") return fill(Says::Again, event);
-    if (kind == "finish") return fill(Says::Finish, event);
+    if (kind == "capture") return fill(Says::Capture, pending.build());
+    if (kind == "blockade") return fill(Says::Blockade, pending.build());
+    if (kind == "unblock") return fill(Says::Unblock, pending.build());
+    if (kind == "bonus") return fill(Says::Bonus, pending.build());
+    if (kind == "again") return fill(Says::Again, pending.build());
+    if (kind == "finish") return fill(Says::Finish, pending.build());
     if (kind == "over") {
         over_ = true;
-        return fill(Says::Over, event);
+        return fill(Says::Over, pending.build());
     }
     return std::nullopt;
 }

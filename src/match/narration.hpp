@@ -12,7 +12,7 @@ class Narrator {
 public:
     /// The sentence for `event`, or nothing for an event a player need not hear about. Reads who sits
     /// where and whose turn it is, as the event happens.
-    std::optional<std::string> SentenceFor(const MatchEvent& event);
+    std::optional<std::string> SentenceFor(const PendingEvent& event);
 
 private:
     /// The pawn that has just come out: its stop on its start cell is the entry itself.
