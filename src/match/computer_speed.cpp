@@ -1,5 +1,8 @@
 #include "match/computer_speed.hpp"
 
+#include <cstdint>
+#include <optional>
+
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
 #include "platform/preferences.hpp"
@@ -16,8 +19,15 @@ bool computerOnTurn() { return AppController::SeatOf(Coin::CurrentTurn) == Playe
 } // namespace
 
 ComputerSpeed chosen() {
-    const int value = platform::preferences().GetInt(kPreferenceKey, 0);
-    return value == 1 ? ComputerSpeed::Fast : value == 2 ? ComputerSpeed::Instant : ComputerSpeed::Normal;
+    // Asked every frame, so the preference is read again only after the preferences change.
+    static std::optional<std::uint64_t> seen;
+    static ComputerSpeed speed = ComputerSpeed::Normal;
+    const platform::Preferences& preferences = platform::preferences();
+    if (seen == platform::Preferences::changes()) return speed;
+    seen = platform::Preferences::changes();
+    const int value = preferences.GetInt(kPreferenceKey, 0);
+    speed = value == 1 ? ComputerSpeed::Fast : value == 2 ? ComputerSpeed::Instant : ComputerSpeed::Normal;
+    return speed;
 }
 
 void choose(ComputerSpeed speed) { platform::preferences().SetInt(kPreferenceKey, static_cast<int>(speed)); }

@@ -132,6 +132,7 @@ void Preferences::SetInt(std::string_view key, int value) {
         return;
     }
     values_.insert_or_assign(std::string(key), value);
+    ++changes_;
     if (keepStored_) return;
     if (const std::string failure = storage_->save(serialize(values_)); !failure.empty())
         logWarning("prefs", "a change could not be saved (" + failure + ")");
@@ -139,6 +140,7 @@ void Preferences::SetInt(std::string_view key, int value) {
 
 void Preferences::load() {
     values_.clear();
+    ++changes_;
     const ReadResult stored = storage_->load();
     keepStored_ = stored.status == ReadResult::Status::Unreadable;
     if (keepStored_)

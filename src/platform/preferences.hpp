@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -79,7 +80,12 @@ public:
     /// change is saved over it.
     void load();
 
+    /// Counts the changes to any store's values (writes and loads): a reader that keeps a value reads it
+    /// again when this moves.
+    static std::uint64_t changes() { return changes_; }
+
 private:
+    static inline std::uint64_t changes_ = 0;
     std::unique_ptr<PreferenceStorage> storage_;
     std::map<std::string, int, std::less<>> values_;
     bool keepStored_ = false;
