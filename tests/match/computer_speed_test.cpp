@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,4 +108,21 @@ TEST(ComputerSpeedChoice, TheRulesScreenStepsThroughTheSpeedsAndKeepsTheChoice) 
     EXPECT_NE(kept->contents()->find("ComputerSpeed=1\n"), std::string::npos);
     h.load(scenes::Rules);
     EXPECT_EQ(caption(), "Fast") << "shown as chosen when the screen opens again";
+}
+
+// The speed is asked every frame and kept between changes: every way the preferences change is followed.
+TEST(ComputerSpeedChoice, TheChosenSpeedFollowsEveryChangeOfThePreferences) {
+    const auto install = [](std::optional<std::string> text) {
+        platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>(std::move(text)));
+    };
+    install(std::nullopt);
+    EXPECT_EQ(computer_speed::chosen(), ComputerSpeed::Normal);
+    computer_speed::choose(ComputerSpeed::Fast);
+    EXPECT_EQ(computer_speed::chosen(), ComputerSpeed::Fast) << "chosen on the rules screen";
+    install("tablorix-preferences 1\nComputerSpeed=2\n");
+    EXPECT_EQ(computer_speed::chosen(), ComputerSpeed::Instant) << "a new store that holds a choice";
+    platform::preferences().SetInt(computer_speed::kPreferenceKey, 1);
+    EXPECT_EQ(computer_speed::chosen(), ComputerSpeed::Fast) << "written to the store directly";
+    install(std::nullopt);
+    EXPECT_EQ(computer_speed::chosen(), ComputerSpeed::Normal) << "a new store without a choice";
 }
