@@ -97,8 +97,8 @@ std::vector<Panel> panels() {
     out.push_back({"PanelCapture",
                    "Captures and safe cells",
                    App::TurnOnKilling
-                       ? "Land on an opponent to send\nit home and earn a 20-cell\nmove. Safe cells protect."
-                       : "Land on an opponent to send\nit home. Pawns on safe cells\ncannot be captured.",
+                       ? "Land on an opponent to send\nit to its yard for a 20-cell\nmove. Safe cells protect."
+                       : "Land on an opponent to send\nit to its yard. Pawns on safe\ncells cannot be captured.",
                    {{cell, {-2.5f, 0}, 1},
                     {cell, {-1.5f, 0}, 1},
                     {cell, {-0.5f, 0}, 1},
@@ -111,21 +111,21 @@ std::vector<Panel> panels() {
                     {green, {2.5f, 0}, 0.8f}},
                    {{"TurnOnKilling", App::TurnOnKilling, "Capture bonus"},
                     {"ShowSafeCell", App::ShowSafeCell, "Safe cells marked"}}});
-    out.push_back({"PanelBlockade",
-                   "Blockades and doubles",
-                   App::SixGivesAnotherTurn
-                       ? "Two of your pawns on a cell\nblock every pawn. Doubles\nbreak it, then roll again."
-                       : "Two of your pawns on a cell\nblock every pawn. Doubles\nbreak the blockade.",
-                   {{cell, {-2.0f, 0}, 1},
-                    {cell, {-1.0f, 0}, 1},
-                    {cell, {0, 0}, 1},
-                    {cell, {1.0f, 0}, 1},
-                    {blue, {-2.0f, 0}, 0.8f},
-                    {green, {0.85f, 0.2f}, 0.8f},
-                    {green, {1.15f, -0.2f}, 0.8f},
-                    {sprite::kDiceFaces[2], {2.8f, 0}, 0.9f},
-                    {sprite::kDiceFaces[2], {3.8f, 0}, 0.9f}},
-                   {{"SixGivesAnotherTurn", App::SixGivesAnotherTurn, "Doubles roll again"}}});
+    out.push_back(
+        {"PanelBlockade",
+         "Blockades and doubles",
+         std::string("Two of your pawns on a cell\nblock every pawn. Doubles\nbreak it if its pawns can\nmove") +
+             (App::SixGivesAnotherTurn ? ", then roll again." : ". No extra roll."),
+         {{cell, {-2.0f, 0}, 1},
+          {cell, {-1.0f, 0}, 1},
+          {cell, {0, 0}, 1},
+          {cell, {1.0f, 0}, 1},
+          {blue, {-2.0f, 0}, 0.8f},
+          {green, {0.85f, 0.2f}, 0.8f},
+          {green, {1.15f, -0.2f}, 0.8f},
+          {sprite::kDiceFaces[2], {2.8f, 0}, 0.9f},
+          {sprite::kDiceFaces[2], {3.8f, 0}, 0.9f}},
+         {{"SixGivesAnotherTurn", App::SixGivesAnotherTurn, "Doubles roll again"}}});
     std::string home = App::MustKillAnOpponent ? "Capture once before your\npawns may turn home.\n"
                                                : "After one lap a pawn turns\ninto its home column.\n";
     home += App::TurnOnReachingHome ? "The goal earns a 10-cell move." : "The goal earns no bonus.";

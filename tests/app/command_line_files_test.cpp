@@ -15,6 +15,7 @@
 
 #include "app/command_line_fixture.hpp"
 #include "support/child_process.hpp"
+#include "support/file_text.hpp"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -24,15 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& contents) { std::ofstream(path, std::ios::binary) << contents; }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;

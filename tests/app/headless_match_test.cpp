@@ -12,15 +12,9 @@
 #include "app/headless_match.hpp"
 #include "app/seat_list.hpp"
 #include "platform/preferences.hpp"
+#include "support/file_text.hpp"
 
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class HeadlessMatch : public ::testing::Test {
 protected:

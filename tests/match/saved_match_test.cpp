@@ -23,6 +23,7 @@
 #include "platform/ui.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
+#include "support/file_text.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -214,15 +215,6 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
 
 namespace {
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
-
 int linesLogged(std::string_view line) {
     const auto& lines = platform::debugLines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
@@ -242,7 +234,7 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
         applySeats({U, C, N, N});
         h->load(scenes::Board);
     }
-    const std::string sound = readText(file);
+    const std::string sound = readFile(file);
     const std::string header = "tablorix-match 1\n";
     ASSERT_TRUE(sound.starts_with(header));
     const nlohmann::json json = nlohmann::json::parse(sound.substr(header.size()));
@@ -275,20 +267,20 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(folder / "saved-match.txt.set-aside");
-        writeText(file, c.text);
+        writeFile(file, c.text);
         auto h = openProcess(folder);
         h->load(scenes::MainMenu);
         EXPECT_FALSE(h->shown("BtnContinue"));
         EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 1);
         EXPECT_FALSE(fs::exists(file));
-        EXPECT_EQ(readText(folder / "saved-match.txt.set-aside"), c.text) << "kept aside, not lost";
+        EXPECT_EQ(readFile(folder / "saved-match.txt.set-aside"), c.text) << "kept aside, not lost";
 
         h->tap("BtnPlay");
         ASSERT_TRUE(h->shown("SeatRed")) << "a new match can still be set up";
     }
 
     // The sound save itself offers Continue, with nothing set aside.
-    writeText(file, sound);
+    writeFile(file, sound);
     auto h = openProcess(folder);
     h->load(scenes::MainMenu);
     EXPECT_TRUE(h->shown("BtnContinue"));

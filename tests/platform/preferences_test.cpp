@@ -1,6 +1,7 @@
 #include "platform/preferences.hpp"
 
 #include "platform/log.hpp"
+#include "support/file_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,6 @@ namespace fs = std::filesystem;
 
 const std::string kDamaged = "warning: prefs: preferences damaged; what could not be read starts from its default, "
                              "and the file is repaired at the next change";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& contents) { std::ofstream(path, std::ios::binary) << contents; }
 
 class PreferencesTest : public testing::Test {
 protected:

@@ -58,7 +58,7 @@ TEST(HowToPlay, ShowsEachHouseRuleAsItStandsAndWhatTheMatchDoesWithIt) {
     };
     const Case cases[] = {
         {"SixBringsCoinOut", "RuleSixAlsoBringsCoinOut", "PanelEnter", "adding up to 5", "Only a die showing 5"},
-        {"SixGivesTurn", "RuleSixGivesAnotherTurn", "PanelBlockade", "roll again", "break the blockade"},
+        {"SixGivesTurn", "RuleSixGivesAnotherTurn", "PanelBlockade", "roll again", "No extra roll"},
         {"KillOpponent", "RuleMustKillAnOpponent", "PanelHome", "Capture once", "After one lap", false},
         {"KillingTurn", "RuleTurnOnKilling", "PanelCapture", "20-cell", "cannot be captured"},
         {"SafeCells", "RuleShowSafeCell", "PanelCapture", "", ""},

@@ -24,6 +24,15 @@ async function phoneContext() {
   return browser.newContext(phone.PHONE);
 }
 
+// A new phone opens the game and waits on the main menu; `settle` ms let its entrance finish.
+async function openOnMenu(settle) {
+  const context = await phoneContext();
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(settle);
+  return { context, page, errors };
+}
+
 // What the canvas shows around a world point, as a small PNG of the page.
 async function shotAround(page, world, halfWidth = 1.2) {
   const at = phone.worldToPage(page, world);
@@ -115,10 +124,7 @@ async function seatRedAndStart(page) {
 }
 
 test('a person taps into a match, rolls Red\'s dice and the match goes on', async () => {
-  const context = await phoneContext();
-  const { page, errors } = await phone.openPhone(context, served.url);
-  await phone.waitForScene(page, MENU);
-  await page.waitForTimeout(800);
+  const { context, page, errors } = await openOnMenu(800);
   const audio = () => page.evaluate(() => window.Module.SDL2.audioContext.state);
   assert.equal(await audio(), 'suspended', 'no sound before the first tap');
   await phone.tapObject(page, MENU, 'BtnPlay');
@@ -178,10 +184,7 @@ test('a person taps into a match, rolls Red\'s dice and the match goes on', asyn
 });
 
 test('a match left by a reload is offered again, and from the keyboard alone it plays on, told aloud', async () => {
-  const context = await phoneContext();
-  const { page, errors } = await phone.openPhone(context, served.url);
-  await phone.waitForScene(page, MENU);
-  await page.waitForTimeout(800);
+  const { context, page, errors } = await openOnMenu(800);
   await phone.tapObject(page, MENU, 'BtnPlay');
   await phone.waitForScene(page, SEATS);
   await page.waitForTimeout(800);
@@ -221,10 +224,7 @@ test('a match left by a reload is offered again, and from the keyboard alone it 
 });
 
 test('the browser\'s back gesture and Escape are the game\'s back key, and the page stays', async () => {
-  const context = await phoneContext();
-  const { page, errors } = await phone.openPhone(context, served.url);
-  await phone.waitForScene(page, MENU);
-  await page.waitForTimeout(800);
+  const { context, page, errors } = await openOnMenu(800);
   await phone.tapObject(page, MENU, 'BtnPlay');
   await phone.waitForScene(page, SEATS);
   await page.evaluate(() => history.back());
@@ -241,10 +241,7 @@ test('the browser\'s back gesture and Escape are the game\'s back key, and the p
 });
 
 test('a switch toggled before a reload is still toggled after it', async () => {
-  const context = await phoneContext();
-  const { page, errors } = await phone.openPhone(context, served.url);
-  await phone.waitForScene(page, MENU);
-  await page.waitForTimeout(1500);
+  const { context, page, errors } = await openOnMenu(1500);
   const sound = phone.objectPosition(MENU, 'BtnSound');
   const on = await shotAround(page, sound);
   await phone.tapWorld(page, sound);
