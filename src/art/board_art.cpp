@@ -149,8 +149,9 @@ void addBoardArt(SpriteTable& t) {
     for (int seat = 0; seat < 4; ++seat) {
         const auto i = static_cast<std::size_t>(seat);
         const std::uint32_t colour = palette::kSeatColours[i];
-        t.push_back({std::string(sprite::kCellHome[i]),
-                     [colour] { return cell(mix(colour, palette::kWhite, 0.25f), shade(colour, -0.35f), kLooks[0].cellRadius); }});
+        t.push_back({std::string(sprite::kCellHome[i]), [colour] {
+                         return cell(mix(colour, palette::kWhite, 0.25f), shade(colour, -0.35f), kLooks[0].cellRadius);
+                     }});
         t.push_back({std::string(sprite::kCellStart[i]), [seat] { return startCell(seat); }});
         t.push_back({std::string(sprite::kYard[i]), [seat] { return yard(seat, 0); }});
         t.push_back({std::string(sprite::kYard2[i]), [seat] { return yard(seat, 1); }});

@@ -64,7 +64,8 @@ struct PolygonSdf {
     }
     Box bounds() const {
         Box b{1e30f, 1e30f, -1e30f, -1e30f};
-        for (const Point& q : p.points) b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y)};
+        for (const Point& q : p.points)
+            b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y)};
         return b;
     }
 };
@@ -124,8 +125,7 @@ void apply(std::uint32_t& px, Coverage::Blend blend, std::uint32_t colour, float
 // Every signed distance here is exact, so it changes by at most one per pixel: a pixel that lies d
 // beyond where coverage stops (or starts being full) tells that the next floor(d) pixels of the row
 // are the same, and those are done without evaluating the shape again.
-template <class Sdf>
-void rasterise(Image& image, const Sdf& sdf, const Coverage& coverage, const Paint& paint) {
+template <class Sdf> void rasterise(Image& image, const Sdf& sdf, const Coverage& coverage, const Paint& paint) {
     const Box b = sdf.bounds();
     const float pad = coverage.reach() + 1;
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - pad)));
@@ -147,7 +147,8 @@ void rasterise(Image& image, const Sdf& sdf, const Coverage& coverage, const Pai
             const int run = std::min(x1 - x, 1 + std::max(0, static_cast<int>(slack)));
             std::uint32_t* px = &image.pixel(x, y);
             const bool compositing = coverage.blend == Coverage::Blend::Over;
-            const bool solid = cov >= 1 && (!compositing || alphaOf(colour) == 255); // the run's result does not depend on px
+            const bool solid =
+                cov >= 1 && (!compositing || alphaOf(colour) == 255); // the run's result does not depend on px
             if (solid) {
                 if (coverage.blend != Coverage::Blend::Clip) std::fill(px, px + run, compositing ? colour : 0u);
             } else if (cov > 0 || coverage.blend == Coverage::Blend::Clip) {
@@ -275,7 +276,8 @@ void Canvas::draw(const Image& src, float cx, float cy, float scale, float angle
             const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
             const float u = (dx * cosA + dy * sinA) / scale + static_cast<float>(src.width) / 2;
             const float v = (-dx * sinA + dy * cosA) / scale + static_cast<float>(src.height) / 2;
-            if (u < -1 || v < -1 || u > static_cast<float>(src.width) + 1 || v > static_cast<float>(src.height) + 1) continue;
+            if (u < -1 || v < -1 || u > static_cast<float>(src.width) + 1 || v > static_cast<float>(src.height) + 1)
+                continue;
             const std::uint32_t s = sample(src, u, v);
             if (s == 0) continue;
             std::uint32_t& px = image_.pixel(x, y);

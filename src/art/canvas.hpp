@@ -26,7 +26,8 @@ struct Paint {
 struct Circle {
     float cx = 0, cy = 0, r = 0;
 };
-/// Axis-aligned box from (x, y) of size w × h with corner radius, turned by `angle` radians clockwise (on screen) about its centre.
+/// Axis-aligned box from (x, y) of size w × h with corner radius, turned by `angle` radians clockwise (on screen) about
+/// its centre.
 struct RoundedRect {
     float x = 0, y = 0, w = 0, h = 0, radius = 0, angle = 0;
 };
@@ -62,8 +63,7 @@ public:
     void stripes(float period, float width, const Paint& paint);
     /// Composites `src` centred at (cx, cy), scaled and turned clockwise by `angle` radians, each pixel
     /// multiplied by `tint`. At scale 1 and no turn the texels are copied exactly (placed on whole pixels).
-    void draw(const Image& src, float cx, float cy, float scale = 1, float angle = 0,
-              std::uint32_t tint = 0xffffffffu);
+    void draw(const Image& src, float cx, float cy, float scale = 1, float angle = 0, std::uint32_t tint = 0xffffffffu);
 
     Image& image() { return image_; }
 

@@ -68,7 +68,8 @@ void addEffectArt(SpriteTable& t) {
         t.push_back({std::string(sprite::kGlow[seat]), [colour] { return turnGlow(colour); }});
     }
     for (int frame = 0; frame < kFrames; ++frame)
-        t.push_back({std::string(sprite::kFirework[static_cast<std::size_t>(frame)]), [frame] { return firework(frame); }});
+        t.push_back(
+            {std::string(sprite::kFirework[static_cast<std::size_t>(frame)]), [frame] { return firework(frame); }});
 }
 
 } // namespace art

@@ -11,9 +11,9 @@ enum class Face { Regular, Bold, Icons };
 
 struct TextStyle {
     Face face = Face::Regular;
-    int size = 32;                    // font size in pixels
+    int size = 32; // font size in pixels
     std::uint32_t colour = 0xffffffffu;
-    int outline = 0;                  // > 0: the glyphs' outline of this many pixels instead of their body
+    int outline = 0; // > 0: the glyphs' outline of this many pixels instead of their body
 };
 
 /// Renders one line of UTF-8 text, the image as tall as the font's line and as wide as the text's advance;

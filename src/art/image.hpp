@@ -40,7 +40,8 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t src, float coverage =
     if (da8 == 255) { // the usual case, onto an opaque picture: integer blend, no division by alpha
         const std::uint32_t a = detail::toByte(sa * 255.0f), keep = 255u - a;
         auto blend = [a, keep](std::uint32_t s, std::uint32_t d) { return (s * a + d * keep + 127u) / 255u; };
-        return argb(255u, blend(redOf(src), redOf(dst)), blend(greenOf(src), greenOf(dst)), blend(blueOf(src), blueOf(dst)));
+        return argb(255u, blend(redOf(src), redOf(dst)), blend(greenOf(src), greenOf(dst)),
+                    blend(blueOf(src), blueOf(dst)));
     }
     const float da = static_cast<float>(da8) / 255.0f * (1.0f - sa);
     const float outA = sa + da;

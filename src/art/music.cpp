@@ -22,9 +22,9 @@ constexpr std::array<std::array<int, 4>, 4> kChords{{
 struct Note {
     double hz = 440, start = 0;
     double attack = 0.01, hold = 0, release = 0.5; // seconds: raised-cosine rise, full level, raised-cosine fall
-    double decay = 0;                               // extra exponential decay per second over the whole note
+    double decay = 0;                              // extra exponential decay per second over the whole note
     float level = 0.1f;
-    float chorus = 0, octave = 0, tri = 0;          // mix of a detuned copy, the octave above and a triangle
+    float chorus = 0, octave = 0, tri = 0; // mix of a detuned copy, the octave above and a triangle
 };
 
 // Rises and falls along half a cosine: smooth at both ends, so notes never click.
@@ -72,16 +72,32 @@ std::vector<float> backgroundMusic() {
         const double at = kBar * static_cast<double>(bar);
         const auto& chord = kChords[bar];
         for (int note : chord) // pad: a soft chord an octave up, with a slow swell and a gentle chorus
-            addNote(loop, {.hz = noteHz(note + 12), .start = at, .attack = 0.7, .hold = kBar - 0.7, .release = 1.2,
-                           .level = 0.06f, .chorus = 1, .octave = 0.25f});
+            addNote(loop, {.hz = noteHz(note + 12),
+                           .start = at,
+                           .attack = 0.7,
+                           .hold = kBar - 0.7,
+                           .release = 1.2,
+                           .level = 0.06f,
+                           .chorus = 1,
+                           .octave = 0.25f});
         for (int beat = 0; beat < kBeatsPerBar; beat += 2) // bass on beats one and three
-            addNote(loop, {.hz = noteHz(chord[0] - 12), .start = at + beat * kBeat, .attack = 0.03, .hold = 0.2,
-                           .release = 2 * kBeat, .decay = 1.2, .level = 0.22f, .octave = 0.2f});
+            addNote(loop, {.hz = noteHz(chord[0] - 12),
+                           .start = at + beat * kBeat,
+                           .attack = 0.03,
+                           .hold = 0.2,
+                           .release = 2 * kBeat,
+                           .decay = 1.2,
+                           .level = 0.22f,
+                           .octave = 0.2f});
         constexpr std::array<int, 8> kPattern{0, 1, 2, 3, 2, 1, 2, 3}; // plucked arpeggio in eighths
         for (std::size_t step = 0; step < kPattern.size(); ++step)
             addNote(loop, {.hz = noteHz(chord[static_cast<std::size_t>(kPattern[step])] + 24),
-                           .start = at + static_cast<double>(step) * kBeat / 2, .attack = 0.006, .release = 1.19,
-                           .decay = 4, .level = step % 2 == 0 ? 0.028f : 0.02f, .tri = 1.5f});
+                           .start = at + static_cast<double>(step) * kBeat / 2,
+                           .attack = 0.006,
+                           .release = 1.19,
+                           .decay = 4,
+                           .level = step % 2 == 0 ? 0.028f : 0.02f,
+                           .tri = 1.5f});
     }
     return loop;
 }

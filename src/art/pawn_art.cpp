@@ -18,18 +18,18 @@ Image standingPawn(int seat) {
     Image img = Image::blank(kSize, kSize);
     Canvas c(img);
     const Shape parts[] = {
-        RoundedRect{14, 72, 68, 16, 8},                         // base
-        Polygon{{{37, 36}, {59, 36}, {70, 76}, {26, 76}}},      // body
-        RoundedRect{29, 38, 38, 9, 4.5f},                       // collar
-        Circle{48, 24, 16},                                     // head
+        RoundedRect{14, 72, 68, 16, 8},                    // base
+        Polygon{{{37, 36}, {59, 36}, {70, 76}, {26, 76}}}, // body
+        RoundedRect{29, 38, 38, 9, 4.5f},                  // collar
+        Circle{48, 24, 16},                                // head
     };
-    c.glow(RoundedRect{16, 82, 64, 8, 4}, 6, 0x55000000); // shadow on the ground
+    c.glow(RoundedRect{16, 82, 64, 8, 4}, 6, 0x55000000);       // shadow on the ground
     for (const Shape& s : parts) c.stroke(s, 6, palette::kInk); // outline: the fills below cover the inner half
     const Paint body = Paint::vertical(shade(colour, 0.22f), 16, shade(colour, -0.22f), 80);
     for (const Shape& s : parts) c.fill(s, body);
     c.fill(RoundedRect{14, 72, 68, 16, 8}, Paint::vertical(shade(colour, -0.1f), 72, shade(colour, -0.35f), 88));
-    c.fill(Circle{42, 18, 6}, 0x99FFFFFF);                            // highlight on the head
-    c.fill(Segment{{39, 44}, {33, 70}, 4}, 0x4DFFFFFF);               // and down the body
+    c.fill(Circle{42, 18, 6}, 0x99FFFFFF);              // highlight on the head
+    c.fill(Segment{{39, 44}, {33, 70}, 4}, 0x4DFFFFFF); // and down the body
     drawSeatMark(c, seat, 48, 61, 21, seatMarkInk(seat));
     return img;
 }

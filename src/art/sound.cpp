@@ -52,8 +52,9 @@ SoundClip step() {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
         const auto attack = static_cast<float>(std::min(1.0, t / 0.002));
-        out[i] = attack * (static_cast<float>(std::exp(-t / 0.014)) * (synth::sine(620 * t) + 0.3f * synth::sine(1240 * t)) +
-                           0.15f * noise.next() * static_cast<float>(std::exp(-t / 0.002)));
+        out[i] =
+            attack * (static_cast<float>(std::exp(-t / 0.014)) * (synth::sine(620 * t) + 0.3f * synth::sine(1240 * t)) +
+                      0.15f * noise.next() * static_cast<float>(std::exp(-t / 0.002)));
     }
     return {kRate, synth::toPcm(out, 0.45f)};
 }
@@ -99,7 +100,8 @@ SoundClip pop() {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
         phase += 280.0 * std::pow(3.0, std::min(1.0, t / 0.05)) / kRate;
-        const auto env = static_cast<float>(std::min(1.0, t / 0.003) * std::exp(-t / 0.035) * std::min(1.0, (0.14 - t) / 0.01));
+        const auto env =
+            static_cast<float>(std::min(1.0, t / 0.003) * std::exp(-t / 0.035) * std::min(1.0, (0.14 - t) / 0.01));
         out[i] = env * synth::sine(phase);
     }
     return {kRate, synth::toPcm(out, 0.7f)};

@@ -44,9 +44,9 @@ constexpr int armOf(PawnType colour) {
 /// Each colour starts five cells into the inward column of its own arm, turns home at its arm's tip
 /// and walks its home column from the tip towards the centre.
 inline constexpr std::array<Track, 4> kTracks{{
-    {5, 68, 69, 76},  // Red
-    {22, 17, 77, 84}, // Blue
-    {39, 34, 85, 92}, // Yellow
+    {5, 68, 69, 76},   // Red
+    {22, 17, 77, 84},  // Blue
+    {39, 34, 85, 92},  // Yellow
     {56, 51, 93, 100}, // Green
 }};
 

@@ -35,12 +35,9 @@ void setChildSprite(const platform::SceneObject& dice, std::size_t index, const 
 
 bool DiceAnimController::answer(std::string_view name) {
     static constexpr platform::Message<DiceAnimController> table[] = {
-        {"HandleChilds", &DiceAnimController::HandleChilds},
-        {"RollDiceRed", &DiceAnimController::RollDiceRed},
-        {"RollDiceBlue", &DiceAnimController::RollDiceBlue},
-        {"RollDiceYellow", &DiceAnimController::RollDiceYellow},
-        {"RollDiceGreen", &DiceAnimController::RollDiceGreen},
-        {"CallManager", &DiceAnimController::CallManager},
+        {"HandleChilds", &DiceAnimController::HandleChilds},   {"RollDiceRed", &DiceAnimController::RollDiceRed},
+        {"RollDiceBlue", &DiceAnimController::RollDiceBlue},   {"RollDiceYellow", &DiceAnimController::RollDiceYellow},
+        {"RollDiceGreen", &DiceAnimController::RollDiceGreen}, {"CallManager", &DiceAnimController::CallManager},
     };
     return platform::answerFrom(*this, table, name);
 }

@@ -42,8 +42,8 @@ public:
     /// the animator has played, as the playing clip is looked up once per start, not every frame.
     std::map<std::string, AnimationClip> clips;
     std::map<std::string, std::string> triggers; // trigger name -> clip name
-    std::string defaultClip;                    // played, looping or not, when nothing else plays
-    float speed = 1;                            // clip seconds played per second of app time
+    std::string defaultClip;                     // played, looping or not, when nothing else plays
+    float speed = 1;                             // clip seconds played per second of app time
 
     void SetTrigger(const std::string& trigger);
     void Play(const std::string& clip);

@@ -11,8 +11,7 @@ template <class T> struct Message {
 };
 
 /// Runs the method of `table` named `name` on `self`; the usual body of `Component::answer`.
-template <class T, std::size_t N>
-bool answerFrom(T& self, const Message<T> (&table)[N], std::string_view name) {
+template <class T, std::size_t N> bool answerFrom(T& self, const Message<T> (&table)[N], std::string_view name) {
     for (const auto& row : table) {
         if (row.name == name) {
             (self.*row.method)();

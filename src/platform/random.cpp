@@ -54,9 +54,7 @@ int Random::range(int minInclusive, int maxExclusive, std::string_view channel) 
 
 float Random::value() { return static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24); }
 
-void Random::forceNext(std::string_view channel, int value) {
-    forced_[std::string(channel)].push_back(value);
-}
+void Random::forceNext(std::string_view channel, int value) { forced_[std::string(channel)].push_back(value); }
 
 void Random::clearForced() { forced_.clear(); }
 

@@ -31,7 +31,8 @@ public:
 
 private:
     std::uint64_t next();
-    std::uint64_t state_[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
+    std::uint64_t state_[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
+                               0x2545F4914F6CDD1Dull};
     std::map<std::string, std::deque<int>, std::less<>> forced_;
 };
 

@@ -9,8 +9,8 @@ namespace platform {
 /// A timed routine: a C++20 coroutine owned by a component, resumed between frames by the engine.
 struct Routine {
     struct promise_type {
-        double resumeAt = 0;          // app time at which a seconds wait ends
-        long long resumeFrame = 0;    // frame from which a frame wait ends
+        double resumeAt = 0;       // app time at which a seconds wait ends
+        long long resumeFrame = 0; // frame from which a frame wait ends
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -69,9 +69,7 @@ void SceneObject::setPosition(Vec3 world) {
     localPosition_ = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
 }
 
-Vec3 SceneObject::lossyScale() const {
-    return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 SceneObject::lossyScale() const { return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_; }
 
 float SceneObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 

@@ -20,7 +20,8 @@ struct Sprite {
 class SpriteRenderer : public Component {
 public:
     SpriteRenderer() = default;
-    SpriteRenderer(Sprite s, Vec2 worldSize, int drawOrder = 0) : sprite(std::move(s)), size(worldSize), order(drawOrder) {}
+    SpriteRenderer(Sprite s, Vec2 worldSize, int drawOrder = 0)
+        : sprite(std::move(s)), size(worldSize), order(drawOrder) {}
 
     Sprite sprite;
     Color color = Color::white(); // tint

@@ -44,7 +44,8 @@ void addSeatIcon(PawnType colour, const GameManager& manager) {
     SceneObject& plate = ui::sprite(name + "IconPlate", nullptr, at, sprite::kUiButtonRound, {kIconPlate, kIconPlate},
                                     kIconOrder, ui::tint(palette::kSeatColours[seatIndex(colour)]));
     belongsTo(addLook(plate, sprite::kUiButtonRound), colour);
-    SceneObject& icon = ui::sprite(name + "Icon", &plate, {0, 0}, {}, {kIconPlate * 0.6f, kIconPlate * 0.6f}, kIconOrder + 1);
+    SceneObject& icon =
+        ui::sprite(name + "Icon", &plate, {0, 0}, {}, {kIconPlate * 0.6f, kIconPlate * 0.6f}, kIconOrder + 1);
     auto& display = icon.addComponent<ShowIconsUserSelection>();
     display.isGP = true;
     byColour(colour, display.isRed, display.isBlue, display.isYellow, display.isGreen) = true;
@@ -56,7 +57,8 @@ void addBoardLooks() {
     addLook(boardObject("Background"), sprite::kBoardBackground2);
     addLook(boardObject("BoardCentre"), sprite::kBoardCentre2);
     for (SceneObject* tile : boardObject("TileParent").children())
-        if (tile->get<platform::SpriteRenderer>()->sprite.path == sprite::kCellTrack) addLook(*tile, sprite::kCellTrack2);
+        if (tile->get<platform::SpriteRenderer>()->sprite.path == sprite::kCellTrack)
+            addLook(*tile, sprite::kCellTrack2);
     const GameManager& manager = GameManager::Find();
     for (PawnType colour : kPlayOrder) {
         const std::size_t seat = seatIndex(colour);
@@ -67,7 +69,8 @@ void addBoardLooks() {
     // The pawns wait hidden until the board starts; each takes the second look of its own colour.
     for (SceneObject* pawn : boardObject("Pawns").children())
         for (std::size_t seat = 0; seat < 4; ++seat)
-            if (pawn->get<platform::SpriteRenderer>()->sprite.path == sprite::kPawn[seat]) addLook(*pawn, sprite::kPawn2[seat]);
+            if (pawn->get<platform::SpriteRenderer>()->sprite.path == sprite::kPawn[seat])
+                addLook(*pawn, sprite::kPawn2[seat]);
 }
 
 } // namespace scenes

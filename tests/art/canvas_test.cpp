@@ -64,8 +64,8 @@ TEST(Canvas, RingAndStarLeaveTheirHolesClear) {
     Image s = Image::blank(100, 100);
     Canvas(s).fill(star(50, 50, 45, 18), 0xFFFFFFFF);
     EXPECT_EQ(alphaOf(s.pixel(50, 50)), 255u);
-    EXPECT_EQ(alphaOf(s.pixel(50, 8)), 255u);  // the top tip
-    EXPECT_EQ(alphaOf(s.pixel(72, 18)), 0u);   // between the top and the upper right tips
+    EXPECT_EQ(alphaOf(s.pixel(50, 8)), 255u); // the top tip
+    EXPECT_EQ(alphaOf(s.pixel(72, 18)), 0u);  // between the top and the upper right tips
 }
 
 TEST(Canvas, OverCompositesStraightAlpha) {

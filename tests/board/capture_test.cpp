@@ -14,8 +14,9 @@ namespace {
 int captureSounds(Harness& h, PawnType colour, int index) {
     const std::string owner = BoardTest::pawnName(colour, index);
     const auto& played = h.audio().played();
-    return static_cast<int>(
-        std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.owner == owner && p.clip == art::sound::kCapture; }));
+    return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const auto& p) {
+        return p.owner == owner && p.clip == art::sound::kCapture;
+    }));
 }
 
 bool fireworksShown(const Coin& pawn) { return pawn.FireWorks->activeInHierarchy(); }

@@ -25,18 +25,23 @@ protected:
     /// Rolls so far: each plays the roll sound once.
     int rolls() {
         const auto& played = h.audio().played();
-        return static_cast<int>(std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == kRollSound; }));
+        return static_cast<int>(
+            std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == kRollSound; }));
     }
     const platform::SpriteRenderer& child(std::string_view dice, std::size_t index) const {
         return *h.object(dice).child(index).get<platform::SpriteRenderer>();
     }
     bool showsResult(std::string_view dice) const {
-        return child(dice, 0).enabled() && child(dice, 1).enabled() && !child(dice, 2).enabled() && !child(dice, 3).enabled();
+        return child(dice, 0).enabled() && child(dice, 1).enabled() && !child(dice, 2).enabled() &&
+               !child(dice, 3).enabled();
     }
     bool showsRolling(std::string_view dice) const {
-        return !child(dice, 0).enabled() && !child(dice, 1).enabled() && child(dice, 2).enabled() && child(dice, 3).enabled();
+        return !child(dice, 0).enabled() && !child(dice, 1).enabled() && child(dice, 2).enabled() &&
+               child(dice, 3).enabled();
     }
-    platform::Animator& glowOf(std::string_view dice) const { return *h.component<DiceAnimController>(dice).DiceGlowAnimator; }
+    platform::Animator& glowOf(std::string_view dice) const {
+        return *h.component<DiceAnimController>(dice).DiceGlowAnimator;
+    }
 };
 
 TEST_F(Dice, AHumansDiceWaitForATapThenRollShowAndHandOverTheValues) {

@@ -27,15 +27,16 @@ protected:
 
     /// Plays on, tapping a human's dice whenever they are ready, until `turns` more turns have been
     /// handed out; `onTurn` sees each new turn. Returns the colours on turn, the current one first.
-    std::vector<PawnType> playTurns(std::size_t turns, const std::function<void()>& onTurn = [] {}) {
+    std::vector<PawnType> playTurns(
+        std::size_t turns, const std::function<void()>& onTurn = [] {}) {
         std::vector<PawnType> order{Coin::CurrentTurn};
         const double end = h.engine().clock().time + 5.0 * static_cast<double>(turns + 1);
         while (order.size() <= turns && h.engine().clock().time < end) {
             const PawnType turn = Coin::CurrentTurn;
-            if (UserSelection::SeatOf(turn) == PlayerState::User && AppController::isDiceReadyToRoll && h.shown(diceName(turn)))
+            if (UserSelection::SeatOf(turn) == PlayerState::User && AppController::isDiceReadyToRoll &&
+                h.shown(diceName(turn)))
                 h.tap(diceName(turn));
-            else
-                h.step();
+            else h.step();
             if (Coin::CurrentTurn != order.back()) {
                 order.push_back(Coin::CurrentTurn);
                 onTurn();

@@ -10,7 +10,7 @@ TEST(Random, SameSeedSameNumbersAndForcedChannelsComeFirst) {
 
     a.forceNext("dice", 4);
     a.forceNext("dice", 9); // clamped to the asked range
-    a.range(0, 6); // an unnamed draw leaves the forced values in place
+    a.range(0, 6);          // an unnamed draw leaves the forced values in place
     EXPECT_EQ(a.range(0, 6, "dice"), 4);
     EXPECT_EQ(a.range(0, 6, "dice"), 5);
 }

@@ -78,7 +78,9 @@ protected:
     std::string sprite(const char* object) const {
         return h.anyObject(object)->get<platform::SpriteRenderer>()->sprite.path;
     }
-    platform::Color tint(const char* object) const { return h.anyObject(object)->get<platform::SpriteRenderer>()->color; }
+    platform::Color tint(const char* object) const {
+        return h.anyObject(object)->get<platform::SpriteRenderer>()->color;
+    }
 
     Harness h;
 };

@@ -65,9 +65,8 @@ protected:
     }
 
     static int count(const std::vector<Played>& plays, std::string_view clip, bool muted) {
-        return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const Played& p) {
-            return p.clip == clip && p.muted == muted;
-        }));
+        return static_cast<int>(std::count_if(plays.begin(), plays.end(),
+                                              [&](const Played& p) { return p.clip == clip && p.muted == muted; }));
     }
 
     fs::path file_;
@@ -102,7 +101,8 @@ TEST_F(AppRunsTest, EffectsSwitchedOffStayOffAfterARestartAndMuteTheNextMatchsDi
 TEST_F(AppRunsTest, AGarbagePreferencesFileStartsTheAppWithDefaultsAndIsRepairedByTheNextWrite) {
     {
         std::ofstream out(file_, std::ios::binary);
-        const char garbage[] = "\x7f" "ELF\x02\x01\x00\x00=GAME_MUSIC=\xff\xfe\nTheme=banana\n\x00\x01";
+        const char garbage[] = "\x7f"
+                               "ELF\x02\x01\x00\x00=GAME_MUSIC=\xff\xfe\nTheme=banana\n\x00\x01";
         out.write(garbage, sizeof garbage);
     }
     auto run = launch();

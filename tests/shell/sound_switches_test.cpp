@@ -54,9 +54,8 @@ protected:
     std::string shows(const char* name) { return h.component<platform::SpriteRenderer>(name).sprite.path; }
     int plays(std::string_view clip, bool muted) {
         const auto& played = h.audio().played();
-        return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const auto& p) {
-            return p.clip == clip && p.muted == muted;
-        }));
+        return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                              [&](const auto& p) { return p.clip == clip && p.muted == muted; }));
     }
 };
 

@@ -46,7 +46,9 @@ void BoardTest::blockade(PawnType colour, int first, int second, int cell) {
 
 std::vector<int>& BoardTest::table() const { return GameManager::Find().blockedIndexes; }
 
-std::string BoardTest::pawnName(PawnType colour, int index) { return std::string(colourName(colour)) + "Pawn" + std::to_string(index); }
+std::string BoardTest::pawnName(PawnType colour, int index) {
+    return std::string(colourName(colour)) + "Pawn" + std::to_string(index);
+}
 
 void BoardTest::choose(PawnType colour, int index, int die) {
     h.tap(pawnName(colour, index));
@@ -55,7 +57,8 @@ void BoardTest::choose(PawnType colour, int index, int die) {
 
 void BoardTest::roll(int die1, int die2) {
     h.forceDice(die1, die2);
-    if (UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User) h.tap("Dice" + std::string(colourName(Coin::CurrentTurn)));
+    if (UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User)
+        h.tap("Dice" + std::string(colourName(Coin::CurrentTurn)));
     waitFor("dispatch");
 }
 
@@ -65,7 +68,9 @@ void BoardTest::waitFor(std::string_view kind, int count, double seconds) {
 }
 
 int BoardTest::eventCount(std::string_view kind) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const MatchEvent& e) { return e["e"].get_ref<const std::string&>() == kind; }));
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const MatchEvent& e) {
+        return e["e"].get_ref<const std::string&>() == kind;
+    }));
 }
 
 const MatchEvent& BoardTest::last(std::string_view kind) const {

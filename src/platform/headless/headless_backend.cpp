@@ -14,8 +14,6 @@ void HeadlessBackend::step(int frames) {
     for (int i = 0; i < frames; ++i) engine_.frame(kFrameSeconds);
 }
 
-void HeadlessBackend::runFor(double seconds) {
-    step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)));
-}
+void HeadlessBackend::runFor(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6))); }
 
 } // namespace platform

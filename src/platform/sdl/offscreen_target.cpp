@@ -33,7 +33,8 @@ Image OffscreenTarget::image() const {
 }
 
 std::uint32_t OffscreenTarget::pixel(int x, int y) const {
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 

@@ -7,9 +7,7 @@ namespace platform::sdl {
 
 namespace {
 
-bool isBackKey(const SDL_KeyboardEvent& key) {
-    return key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
-}
+bool isBackKey(const SDL_KeyboardEvent& key) { return key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK; }
 
 /// The game's key for an SDL key, if the game answers it.
 std::optional<Key> gameKey(const SDL_Keysym& key) {
@@ -61,10 +59,8 @@ bool InputFeeder::feed(const SDL_Event& event, const PointerMapping& mapping, In
         const SDL_MouseButtonEvent& b = event.button;
         if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return false;
         const Vec2 p = mapping.fromWindow(static_cast<float>(b.x), static_cast<float>(b.y));
-        if (event.type == SDL_MOUSEBUTTONDOWN)
-            input.pointerDown(p);
-        else
-            input.pointerUp(p);
+        if (event.type == SDL_MOUSEBUTTONDOWN) input.pointerDown(p);
+        else input.pointerUp(p);
         return true;
     }
     case SDL_MOUSEMOTION:
@@ -95,10 +91,8 @@ bool InputFeeder::feed(const SDL_Event& event, const PointerMapping& mapping, In
             if (event.type == SDL_KEYDOWN && event.key.repeat == 0) input.keyDown(*key);
             return true;
         }
-        if (event.type == SDL_KEYUP)
-            input.backUp();
-        else if (event.key.repeat == 0)
-            input.backDown();
+        if (event.type == SDL_KEYUP) input.backUp();
+        else if (event.key.repeat == 0) input.backDown();
         return true;
     default: return false;
     }

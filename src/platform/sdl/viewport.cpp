@@ -10,8 +10,9 @@ namespace platform::sdl {
 Viewport letterbox(int outputWidth, int outputHeight) {
     const int w = std::max(outputWidth, 1);
     const int h = std::max(outputHeight, 1);
-    const double aspect = arrangementFor(w, h) == Arrangement::Landscape ? 1 / static_cast<double>(Camera::kPortraitAspect)
-                                                                         : Camera::kPortraitAspect;
+    const double aspect = arrangementFor(w, h) == Arrangement::Landscape
+                              ? 1 / static_cast<double>(Camera::kPortraitAspect)
+                              : Camera::kPortraitAspect;
     if (static_cast<double>(w) / h > aspect) {
         const int vw = std::max(1, static_cast<int>(std::lround(h * aspect)));
         return {(w - vw) / 2, 0, vw, h};

@@ -19,7 +19,6 @@ using platform::Vec2;
 using platform::Vec3;
 using platform::sdl::OffscreenTarget;
 
-
 // The board as a player sees it, drawn offscreen at the design size.
 class BoardPicture : public BoardTest {
 protected:
@@ -122,7 +121,8 @@ TEST_P(SafeCellPicture, MarkersAreSeenOnlyWhileShowSafeCellIsOn) {
     const OffscreenTarget& shot = shoot();
     for (int cell : {12, 17, 29, 34, 46, 51, 63, 68}) {
         const Vec3 at = h.object(std::to_string(cell)).position();
-        const double marker = seen(shot, art::sprite::kCellSafeMarker, at, drawnSize(any("Safe" + std::to_string(cell))));
+        const double marker =
+            seen(shot, art::sprite::kCellSafeMarker, at, drawnSize(any("Safe" + std::to_string(cell))));
         const double plain = seen(shot, art::sprite::kCellTrack, at, {1, 1});
         if (shown) {
             EXPECT_GT(marker, 0.8) << "cell " << cell;

@@ -8,8 +8,8 @@
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/sprite_renderer.hpp"
 #include "platform/sdl/picture_checks.hpp"
+#include "platform/sprite_renderer.hpp"
 
 /// A bare engine on the headless backend with a main camera, for drawing small scenes offscreen.
 /// Leaves `Screen` at the design size again when done.
@@ -18,7 +18,6 @@ public:
     static constexpr std::uint32_t kBackground = 0xFF203040;
 
 protected:
-
     OffscreenScene() : backend(engine) {
         platform::SceneObject& object = engine.CreateObject("Main Camera");
         object.setTag("MainCamera");
@@ -36,8 +35,8 @@ protected:
                                      int order = 0) {
         platform::SceneObject& object = engine.CreateObject(name);
         object.setLocalPosition(position);
-        auto& renderer = object.addComponent<platform::SpriteRenderer>(
-            platform::Sprite::load(std::string(path)), size, order);
+        auto& renderer =
+            object.addComponent<platform::SpriteRenderer>(platform::Sprite::load(std::string(path)), size, order);
         renderer.color = tint;
         return object;
     }

@@ -55,9 +55,11 @@ inline SpriteSighting sightSprite(const platform::sdl::OffscreenTarget& shot, co
         for (int x = radius; x < art.width - radius; ++x) {
             if (!flat(x, y)) continue;
             const float px = centreX + ((static_cast<float>(x) + 0.5f) / static_cast<float>(art.width) - 0.5f) * width;
-            const float py = centreY + ((static_cast<float>(y) + 0.5f) / static_cast<float>(art.height) - 0.5f) * height;
+            const float py =
+                centreY + ((static_cast<float>(y) + 0.5f) / static_cast<float>(art.height) - 0.5f) * height;
             ++seen.places;
-            seen.matching += channelDistance(shot.pixel(static_cast<int>(px), static_cast<int>(py)), art.pixel(x, y)) <= tolerance;
+            seen.matching +=
+                channelDistance(shot.pixel(static_cast<int>(px), static_cast<int>(py)), art.pixel(x, y)) <= tolerance;
         }
     return seen;
 }

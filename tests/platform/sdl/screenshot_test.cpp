@@ -22,7 +22,8 @@ struct Png {
     int width = 0, height = 0;
     std::vector<png_byte> rgba;
     std::uint32_t pixel(int x, int y) const {
-        const png_byte* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+        const png_byte* p =
+            &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
         return art::argb(p[3], p[0], p[1], p[2]);
     }
 };

@@ -12,8 +12,8 @@
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/scoped_env.hpp"
+#include "platform/sdl/sdl_audio.hpp"
 
 namespace {
 
@@ -43,8 +43,8 @@ TEST_F(SdlAudioTest, VoiceIsAMixerChannelPlayingTheArtBooksClip) {
     Uint16 format = 0;
     ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
     const art::SoundClip& clip = art::ArtBook::shared().sound(kMusic);
-    const double expectedBytes = static_cast<double>(clip.samples.size()) * rate / clip.sampleRate * channels *
-                                 (SDL_AUDIO_BITSIZE(format) / 8);
+    const double expectedBytes =
+        static_cast<double>(clip.samples.size()) * rate / clip.sampleRate * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     EXPECT_NEAR(static_cast<double>(Mix_GetChunk(channel)->alen), expectedBytes, expectedBytes * 0.01);
 }
 

@@ -6,9 +6,9 @@
 #include "art/image.hpp"
 #include "art/sprite_names.hpp"
 #include "platform/gui.hpp"
+#include "platform/sdl/offscreen_scene.hpp"
 #include "platform/sdl/offscreen_target.hpp"
 #include "platform/ui.hpp"
-#include "platform/sdl/offscreen_scene.hpp"
 
 namespace {
 
@@ -216,7 +216,8 @@ TEST_F(SdlRendererTest, TallOutputPutsBarsAboveAndBelowAndLabelsMoveWithTheViewp
     EXPECT_LT(channelDistance(shot.pixel(225, 50), 0xFF000000), 24);
     EXPECT_LT(channelDistance(shot.pixel(225, 950), 0xFF000000), 24);
     EXPECT_TRUE(looksLike(shot.pixel(225, 500), OffscreenScene::kBackground));
-    const Box ink = inkBox(shot, [](std::uint32_t p) { return channelDistance(p, 0xFFFFFFFF) < 80; }, 450, 1000);
+    const Box ink = inkBox(
+        shot, [](std::uint32_t p) { return channelDistance(p, 0xFFFFFFFF) < 80; }, 450, 1000);
     ASSERT_FALSE(ink.empty());
     EXPECT_GT(ink.top, 100);
     EXPECT_LT(ink.bottom, 100 + 40);
