@@ -42,15 +42,15 @@ constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max()
 /// What a run does; every option but --prefs and --quiet belongs to some of them only.
 enum class Mode { Window, Matches, Dump, Screenshot, AppIcon };
 
-struct OptionSpec {
+struct KnownOption {
     const char* name;
     int values;           // -1: one or more
     std::set<Mode> modes; // empty: every mode
     bool repeatable = false;
 };
 
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<KnownOption>& knownOptions() {
+    static const std::vector<KnownOption> options = {
         {"--headless", 0, {Mode::Matches, Mode::Dump, Mode::Screenshot}},
         {"--dump-scene", 1, {Mode::Dump}},
         {"--seats", 1, {Mode::Matches, Mode::Screenshot, Mode::Window}},
@@ -70,12 +70,12 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"--help", 0, {}},
         {"-h", 0, {}},
     };
-    return specs;
+    return options;
 }
 
-const OptionSpec* findSpec(std::string_view name) {
-    for (const OptionSpec& spec : optionSpecs())
-        if (spec.name == name) return &spec;
+const KnownOption* findOption(std::string_view name) {
+    for (const KnownOption& option : knownOptions())
+        if (option.name == name) return &option;
     return nullptr;
 }
 
@@ -96,31 +96,31 @@ std::string modeNames(const std::set<Mode>& modes) {
 /// and stray words. Returns the error, or nothing; `given` collects the options used.
 std::optional<std::string> checkShape(int argc, const char* const* argv, std::set<std::string>& given) {
     std::vector<std::string> known;
-    for (const OptionSpec& spec : optionSpecs())
-        if (std::string_view(spec.name).starts_with("--")) known.emplace_back(spec.name);
+    for (const KnownOption& option : knownOptions())
+        if (std::string_view(option.name).starts_with("--")) known.emplace_back(option.name);
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!arg.starts_with('-') || arg == "-") return "unexpected argument '" + std::string(arg) + "'";
         const auto equals = arg.find('=');
         const std::string name(arg.substr(0, equals));
-        const OptionSpec* spec = findSpec(name);
-        if (!spec) {
+        const KnownOption* option = findOption(name);
+        if (!option) {
             std::string message = "unknown option " + name;
             if (const auto suggestion = nearestName(name, known)) message += "; did you mean " + *suggestion + "?";
             return message;
         }
-        if (!given.insert(name).second && !spec->repeatable) return name + " is given twice";
+        if (!given.insert(name).second && !option->repeatable) return name + " is given twice";
         if (equals != std::string_view::npos) {
-            if (spec->values == 0 || spec->values == 2) return name + " cannot take a value with '='";
+            if (option->values == 0 || option->values == 2) return name + " cannot take a value with '='";
             continue;
         }
-        const std::string needs = spec->values == 2 ? "two values" : "a value";
-        for (int values = std::abs(spec->values); values > 0; --values) {
+        const std::string needs = option->values == 2 ? "two values" : "a value";
+        for (int values = std::abs(option->values); values > 0; --values) {
             if (++i >= argc) return name + " needs " + needs;
             if (std::string_view(argv[i]).starts_with("--")) return name + " needs " + needs + " before " + argv[i];
         }
         // One or more: every word up to the next option belongs to it.
-        while (spec->values < 0 && i + 1 < argc && !std::string_view(argv[i + 1]).starts_with('-')) ++i;
+        while (option->values < 0 && i + 1 < argc && !std::string_view(argv[i + 1]).starts_with('-')) ++i;
     }
     return std::nullopt;
 }
@@ -216,8 +216,9 @@ std::optional<std::string> CommandLine::checkOptions() {
             : options_.headless            ? Mode::Matches
                                            : Mode::Window;
     for (const std::string& name : given_) {
-        const OptionSpec& spec = *findSpec(name);
-        if (!spec.modes.empty() && !spec.modes.count(mode_)) return name + " applies only to " + modeNames(spec.modes);
+        const KnownOption& option = *findOption(name);
+        if (!option.modes.empty() && !option.modes.count(mode_))
+            return name + " applies only to " + modeNames(option.modes);
     }
     std::optional<std::string> error;
     if (mode_ == Mode::Dump) error = number("--dump-scene", *options_.dumpScene, 0, INT_MAX, scene_);
