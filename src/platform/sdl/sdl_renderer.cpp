@@ -172,7 +172,7 @@ void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, 
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool Renderer::updateKeptFrame(ShownFrame frame, const Camera* camera, Viewport viewport) {
+bool Renderer::updateKeptFrame(ShownFrame&& frame, const Camera* camera, Viewport viewport) {
     if (kept_.texture == nullptr || kept_.viewport.w != viewport.w || kept_.viewport.h != viewport.h) {
         if (kept_.texture != nullptr) SDL_DestroyTexture(kept_.texture);
         kept_.valid = false;

@@ -81,7 +81,7 @@ private:
     /// The background and everything meeting `region`, in draw order and clipped to it.
     void drawRegion(const ShownFrame& frame, const Camera* camera, const SDL_Rect& region);
     /// Brings the kept texture up to date with `frame`; false when there is none to draw into.
-    bool updateKeptFrame(ShownFrame frame, const Camera* camera, Viewport viewport);
+    bool updateKeptFrame(ShownFrame&& frame, const Camera* camera, Viewport viewport);
 
     struct KeptFrame {
         SDL_Texture* texture = nullptr;
