@@ -70,7 +70,6 @@ Image toggle(bool on) {
     return img;
 }
 
-// A speech bubble that points down at the pawn it belongs to; the two dice sit inside.
 /// The die chooser's bubble, its tail pointing down at the pawn below it, or up at the pawn above it.
 Image chooser(bool tailUp) {
     Image img = Image::blank(240, 150);

@@ -59,6 +59,10 @@ public:
     platform::SceneObject* BlueWins = nullptr;
     platform::SceneObject* YellowWins = nullptr;
     platform::SceneObject* GreenWins = nullptr;
+    /// The announcement shown when `colour` finishes.
+    platform::SceneObject& AnnouncementOf(PawnType colour) const {
+        return *byColour(colour, RedWins, BlueWins, YellowWins, GreenWins);
+    }
     platform::SceneObject* GameOverDialogue = nullptr;
     platform::AudioSource* pawnAudio = nullptr;
     std::string coinMoveSound;

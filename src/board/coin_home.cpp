@@ -18,10 +18,6 @@ bool noOtherHumanPlaying(PawnType finished) {
     return true;
 }
 
-platform::SceneObject& announcementOf(const Coin& pawn, PawnType colour) {
-    return *byColour(colour, pawn.RedWins, pawn.BlueWins, pawn.YellowWins, pawn.GreenWins);
-}
-
 } // namespace
 
 void Coin::ReachedHome() {
@@ -50,7 +46,7 @@ void Coin::ReachedHome() {
             saved_match::forget();
             MatchEvents::emit("over", [] { return MatchEvent{}; });
         } else {
-            announcementOf(*this, PawnColor).SetActive(true);
+            AnnouncementOf(PawnColor).SetActive(true);
         }
     }
     gameObject().get<platform::TapTarget>()->setEnabled(false);

@@ -26,8 +26,12 @@ ComputerSpeed chosen() {
     if (seen == platform::Preferences::changes()) return speed;
     seen = platform::Preferences::changes();
     const int value = preferences.GetInt(kPreferenceKey, 0);
-    speed = value == 1 ? ComputerSpeed::Fast : value == 2 ? ComputerSpeed::Instant : ComputerSpeed::Normal;
+    speed = fromValue(value);
     return speed;
+}
+
+ComputerSpeed fromValue(int value) {
+    return value == 1 ? ComputerSpeed::Fast : value == 2 ? ComputerSpeed::Instant : ComputerSpeed::Normal;
 }
 
 void choose(ComputerSpeed speed) { platform::preferences().SetInt(kPreferenceKey, static_cast<int>(speed)); }

@@ -12,6 +12,8 @@ inline constexpr std::string_view kPreferenceKey = "ComputerSpeed";
 
 /// The choice kept in the preferences; Normal when there is none or it is out of range.
 ComputerSpeed chosen();
+/// The speed a stored value stands for; Normal for any value out of range.
+ComputerSpeed fromValue(int value);
 void choose(ComputerSpeed speed);
 std::string_view nameOf(ComputerSpeed speed);
 

@@ -263,16 +263,6 @@ void applyPawn(Coin& pawn, const Json& p, const ViewController::Pawns& colourPaw
         target->setEnabled(seat == PlayerState::User && pawn.CurrentTilePosition != pawn.FinalPosition);
 }
 
-platform::SceneObject& announcementOf(const Coin& pawn, PawnType colour) {
-    switch (colour) {
-    case PawnType::Red: return *pawn.RedWins;
-    case PawnType::Blue: return *pawn.BlueWins;
-    case PawnType::Yellow: return *pawn.YellowWins;
-    case PawnType::Green: break;
-    }
-    return *pawn.GreenWins;
-}
-
 /// The caption and the narration say what the continued match waits for: a roll, or a pawn of the
 /// colour on turn.
 void tellWhereItStands(PawnType turn, bool roll, const ViewController::Pawns& pawns) {
@@ -298,8 +288,7 @@ void applyBoard(GameManager& manager, const Json& s) {
         for (std::size_t p = 0; p < pawns.size(); ++p)
             applyPawn(*pawns[p]->get<Coin>(), s["pawns"][i][p], pawns, AppController::SeatOf(colour));
         const bool seated = AppController::SeatOf(colour) != PlayerState::None;
-        if (seated && AppController::clearedFlag(colour))
-            announcementOf(*pawns[0]->get<Coin>(), colour).SetActive(true);
+        if (seated && AppController::clearedFlag(colour)) pawns[0]->get<Coin>()->AnnouncementOf(colour).SetActive(true);
         manager.GlowOf(colour)->SetActive(colour == turn);
         manager.DiceOf(colour)->SetActive(colour == turn);
         if (AppController::SeatOf(colour) != PlayerState::User)

@@ -13,5 +13,5 @@ void ContinueMatch::Awake() {
 void ContinueMatch::Update() {
     if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
     // The saved match may have gone since the menu was built: then the tap does nothing.
-    if (saved_match::prepareResume()) gameManager->StartCoroutine(gameManager->LoadSceneRoutine(level));
+    if (saved_match::prepareResume()) gameManager->LoadScene(level);
 }

@@ -92,8 +92,5 @@ void SameAsLastTime::Restore() {
     const int rules = prefs.GetInt(kRulesKey);
     const auto flags = AppController::houseRules();
     for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = bitAt(rules, i, 1) != 0;
-    const int speed = prefs.GetInt(kSpeedKey);
-    computer_speed::choose(speed == 1   ? ComputerSpeed::Fast
-                           : speed == 2 ? ComputerSpeed::Instant
-                                        : ComputerSpeed::Normal);
+    computer_speed::choose(computer_speed::fromValue(prefs.GetInt(kSpeedKey)));
 }
