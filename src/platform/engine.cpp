@@ -86,6 +86,11 @@ std::vector<SceneObject*> Engine::allObjects() const {
     return all;
 }
 
+bool Engine::isLive(const SceneObject* object) const {
+    return std::any_of(objects_.begin(), objects_.end(),
+                       [&](const auto& o) { return o.get() == object && !o->destroyed_; });
+}
+
 bool Engine::SendMessage(SceneObject& object, std::string_view name) {
     bool answered = false;
     // Index loop: a handler may add components to the object.

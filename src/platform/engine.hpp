@@ -43,6 +43,8 @@ public:
     SceneObject* FindWithTag(std::string_view tag) const;
     /// Every live object, active or not, in creation order.
     std::vector<SceneObject*> allObjects() const;
+    /// Whether `object` is one of the live objects, without listing them.
+    bool isLive(const SceneObject* object) const;
 
     // Messages, delayed calls, routines
     /// Runs `name` at once on every component of `object` that answers it; a name nobody answers is logged.

@@ -92,7 +92,7 @@ void Input::beginFrame() {
         case Kind::KeyDown: keysDown_ |= bitOf(static_cast<Key>(e.finger)); break;
         }
     }
-    queue_ = std::move(later);
+    queue_.assign(later.begin(), later.end()); // keeps the buffer for the next frame
     if (backWentUp_ && backCatcher_) {
         backWentDown_ = backWentUp_ = false;
         const auto catcher = backCatcher_; // it may clear itself

@@ -82,11 +82,6 @@ bool contains(const std::vector<SceneObject*>& ring, const SceneObject* object) 
     return std::find(ring.begin(), ring.end(), object) != ring.end();
 }
 
-bool alive(const SceneObject* object) {
-    const std::vector<SceneObject*> all = platform::engine().allObjects();
-    return std::find(all.begin(), all.end(), object) != all.end();
-}
-
 } // namespace
 
 void KeyboardFocus::Start() {
@@ -158,7 +153,7 @@ void KeyboardFocus::PickDie(const std::vector<SceneObject*>& ring, int die) {
 }
 
 void KeyboardFocus::ShowRing() {
-    if (focused_ && !alive(focused_)) focused_ = nullptr;
+    if (focused_ && !platform::engine().isLive(focused_)) focused_ = nullptr;
     // The focus follows a pawn into its chooser as the chooser opens.
     if (focused_ && focused_->get<Coin>() && focused_->child(0).activeInHierarchy())
         for (SceneObject* control : focused_->child(0).children())
