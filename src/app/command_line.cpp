@@ -16,6 +16,7 @@
 
 #include "app/argument_checks.hpp"
 #include "app/game_start.hpp"
+#include "app/hard_weights_setting.hpp"
 #include "app/headless_match.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
@@ -359,6 +360,7 @@ int CommandLine::playHeadless() {
     match.seed = seed_;
     match.eventsPath = options_.events;
     match.progress = true;
+    applyHardWeightsSetting();
     try {
         const HeadlessMatchSummary summary = runHeadlessMatches(match);
         printSummary(summary, out_);

@@ -45,9 +45,10 @@ TEST(SameAsLastTime, OneTapRestoresTheLastMatchsSetUpAndStartLeadsIntoIt) {
         h.load(scenes::MainMenu);
         h.tap("BtnLook2");
         h.load(scenes::Seats);
-        for (int i = 0; i < 2; ++i) h.tap("SeatRed");    // a person, female icon
-        for (int i = 0; i < 3; ++i) h.tap("SeatYellow"); // empty
-        h.tap("SeatGreen");                              // a person, male icon
+        for (int i = 0; i < 4; ++i) h.tap("SeatRed");    // through Hard and empty to a person, female icon
+        h.tap("SeatBlue");                               // the Hard computer
+        for (int i = 0; i < 2; ++i) h.tap("SeatYellow"); // empty
+        for (int i = 0; i < 3; ++i) h.tap("SeatGreen");  // a person, male icon
         h.tap("Coins2");
         setup_walk::startMatch(h, {0, 0, 0, 0});
         h.step(2);
@@ -72,7 +73,7 @@ TEST(SameAsLastTime, OneTapRestoresTheLastMatchsSetUpAndStartLeadsIntoIt) {
         const char* caption;
     } seats[] = {
         {PawnType::Red, "SeatRed", PlayerState::User, art::sprite::kIconFemale, "Player"},
-        {PawnType::Blue, "SeatBlue", PlayerState::Cpu, art::sprite::kIconComputer, "Computer"},
+        {PawnType::Blue, "SeatBlue", PlayerState::Cpu, art::sprite::kIconComputer, "Computer: Hard"},
         {PawnType::Yellow, "SeatYellow", PlayerState::None, art::sprite::kIconEmpty, "Empty"},
         {PawnType::Green, "SeatGreen", PlayerState::User, art::sprite::kIconMale, "Player"},
     };
@@ -82,6 +83,7 @@ TEST(SameAsLastTime, OneTapRestoresTheLastMatchsSetUpAndStartLeadsIntoIt) {
         EXPECT_EQ(UserSelection::IconOf(s.colour).path, s.icon);
         EXPECT_EQ(seatCaption(h, s.button), s.caption);
     }
+    EXPECT_EQ(AppController::LevelOf(PawnType::Blue), CpuLevel::Hard);
     EXPECT_EQ(AppController::NumOfCoins, 2);
     EXPECT_TRUE(AppController::IsLook2);
     EXPECT_FALSE(AppController::SixAlsoBringsCoinOut);
