@@ -3,7 +3,8 @@
 of first places with its 95 % interval (Wilson's score interval).
 
 Each tournament rotates the level under test over the seats, so no colour's place in the turn order
-favours it, and splits its seeded matches over parallel runs of build/release/tablorix.
+favours it, and splits its seeded matches over parallel runs of build/release/tablorix (or of the
+program TABLORIX_GAME names).
 
   scripts/bench-players.py [--matches N] [--jobs J] [--only NAME]
 """
