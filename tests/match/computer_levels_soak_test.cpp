@@ -68,7 +68,7 @@ TEST_P(LevelSoak, EveryLevelMakesOnlyOfferedMovesAndFinishesItsMatches) {
     HeadlessMatchOptions options;
     options.seats = seating.seats;
     options.levels = seating.levels;
-    options.rules = *parseRuleList(setup.rules, error);
+    if (setup.rules[0]) options.rules = *parseRuleList(setup.rules, error);
     options.pawns = setup.pawns;
     options.matches = kMatchesEach;
     options.seed = 100;
