@@ -130,6 +130,8 @@ struct SeatCheck {
     int players;
 };
 
+void PrintTo(const SeatCheck& c, std::ostream* os) { *os << c.name; }
+
 class SeatCheckTest : public SeatScreen, public ::testing::WithParamInterface<SeatCheck> {};
 
 TEST_P(SeatCheckTest, StartsAMatchOnlyWithAHumanAndTwoOccupiedSeats) {

@@ -91,6 +91,13 @@ TEST(KeyboardMenus, ArrowsAndEnterWalkFromTheMenuIntoAMatchAndEscapeStaysTheBack
     EXPECT_TRUE(ringOn(h, "BtnPlay")) << "the first press focuses the top control";
     h.pressKey(Key::Down);
     EXPECT_TRUE(ringOn(h, "BtnRules"));
+    h.pressKey(Key::Left);
+    EXPECT_TRUE(ringOn(h, "BtnPlay")) << "Left steps back as Up and Shift+Tab do";
+    h.pressKey(Key::Right);
+    EXPECT_TRUE(ringOn(h, "BtnRules"));
+    h.pressKey(Key::Up);
+    EXPECT_TRUE(ringOn(h, "BtnPlay"));
+    h.pressKey(Key::Down);
     h.pressKey(Key::Enter);
     ASSERT_EQ(h.engine().activeScene(), scenes::Rules);
     h.pressBack();
