@@ -17,6 +17,7 @@
 #include "app/argument_checks.hpp"
 #include "app/game_start.hpp"
 #include "app/headless_match.hpp"
+#include "app/quick_start.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
 #include "art/app_icon.hpp"
@@ -327,12 +328,9 @@ int CommandLine::play() {
         out_ << "No display found: playing a headless match between computer seats instead.\n";
         return playHeadless();
     }
-    if (seated) {
-        applySeats(*seated);
-        AppController::NumOfCoins = 4;
-    }
     platform::Engine engine;
     prepareGame(engine);
+    if (seated) prepareQuickStart(engine, *seated);
     return platform::sdl::runDesktop(engine, seated ? scenes::Board : scenes::Splash,
                                      given_.count("--frames") ? std::optional<int>(static_cast<int>(frames_))
                                                               : std::nullopt);
