@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -112,6 +113,7 @@ std::optional<std::string> checkShape(int argc, const char* const* argv, std::se
         if (!given.insert(name).second && !option->repeatable) return name + " is given twice";
         if (equals != std::string_view::npos) {
             if (option->values == 0 || option->values == 2) return name + " cannot take a value with '='";
+            if (equals + 1 == arg.size()) return name + " needs a value after '='";
             continue;
         }
         const std::string needs = option->values == 2 ? "two values" : "a value";
@@ -224,6 +226,7 @@ std::optional<std::string> CommandLine::checkOptions() {
     if (mode_ == Mode::Dump) error = number("--dump-scene", *options_.dumpScene, 0, INT_MAX, scene_);
     if (!error && mode_ == Mode::Screenshot) error = number("--screenshot", options_.screenshot[0], 0, INT_MAX, scene_);
     if (!error && mode_ == Mode::AppIcon) error = number("--app-icon", options_.appIcon[0], 16, 4096, iconSize_);
+    if (!error && options_.prefs && options_.prefs->empty()) error = "--prefs needs a file name, not ''";
     if (!error) error = number("--pawns", options_.pawns, 1, 4, pawns_);
     if (!error) error = number("--matches", options_.matches, 1, 1000000, matches_);
     if (!error) error = number("--seed", options_.seed, 0, kLargestSeed, seed_);
@@ -342,8 +345,15 @@ int CommandLine::playHeadless() {
     std::string error;
     const auto seated = parseSeatList(options_.seats, error);
     if (!seated) return usageError(error);
-    if (options_.events && !std::ofstream(*options_.events, std::ios::app))
-        return usageError("cannot write the events file " + *options_.events);
+    if (options_.events) {
+        // Opening a FIFO to write waits until something reads it, which may be never.
+        std::error_code ignored;
+        const auto type = std::filesystem::status(*options_.events, ignored).type();
+        if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket)
+            return usageError("cannot write the events file " + *options_.events + ": not a regular file");
+        if (!std::ofstream(*options_.events, std::ios::app))
+            return usageError("cannot write the events file " + *options_.events);
+    }
     if (mode_ == Mode::Matches) installPreferences(options_.prefs, false);
     HeadlessMatchOptions match;
     if (options_.rules) {
@@ -390,13 +400,14 @@ int CommandLine::screenshot() {
     const int scene = static_cast<int>(scene_);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     platform::sdl::ScreenshotStep show;
+    std::optional<std::string> missing; // a name given to --show that the scene lacks
     if (!options_.show.empty())
-        show = [this](platform::Engine& shown) {
+        show = [this, &missing](platform::Engine& shown) {
             for (const std::string& name : options_.show) {
                 const std::vector<platform::SceneObject*> all = shown.allObjects();
                 const auto found = std::find_if(all.begin(), all.end(), [&](auto* o) { return o->name() == name; });
                 if (found == all.end()) {
-                    err_ << "tablorix: scene " << options_.screenshot[0] << " has no object named " << name << '\n';
+                    missing = name;
                     return false;
                 }
                 (*found)->SetActive(true);
@@ -404,9 +415,9 @@ int CommandLine::screenshot() {
             return true;
         };
     const std::string& file = options_.screenshot[1];
-    return platform::sdl::renderScreenshot(engine, scene, file, static_cast<int>(frames_), *size, show)
-               ? 0
-               : failure("no screenshot was written to " + file);
+    const bool written = platform::sdl::renderScreenshot(engine, scene, file, static_cast<int>(frames_), *size, show);
+    if (missing) return usageError("--show: scene " + options_.screenshot[0] + " has no object named " + *missing);
+    return written ? 0 : failure("no screenshot was written to " + file);
 }
 
 int CommandLine::appIcon() {
