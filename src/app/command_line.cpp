@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ const std::vector<KnownOption>& knownOptions() {
         {"--rules", 1, {Mode::Matches}},
         {"--pawns", 1, {Mode::Matches}},
         {"--matches", 1, {Mode::Matches}},
-        {"--seed", 1, {Mode::Matches, Mode::Screenshot}},
+        {"--seed", 1, {Mode::Matches, Mode::Screenshot, Mode::Window}},
         {"--events", 1, {Mode::Matches}},
         {"--prefs", 1, {}},
         {"--screenshot", 2, {Mode::Screenshot}},
@@ -157,6 +158,12 @@ std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
     return platform::sdl::PictureSize{static_cast<int>(*w), static_cast<int>(*h)};
 }
 
+/// 64 bits from the operating system's random source.
+std::uint64_t osRandomSeed() {
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32) ^ entropy();
+}
+
 /// Sends the log's warnings and errors to the run's error stream for as long as the run lasts.
 class LogEchoScope {
 public:
@@ -252,7 +259,9 @@ int CommandLine::run(int argc, const char* const* argv) {
                    "defaults)");
     cli.add_option("--pawns", options_.pawns, "pawns per colour in headless matches (1 to 4)")->type_name("N");
     cli.add_option("--matches", options_.matches, "matches to play headless (1 to 1000000)")->type_name("N");
-    cli.add_option("--seed", options_.seed, "seed of the first match; match k gets seed + k")->type_name("S");
+    cli.add_option("--seed", options_.seed,
+                   "seed of the first match (match k gets seed + k); with the window, makes the launch repeatable")
+        ->type_name("S");
     cli.add_option("--events", options_.events, "write every match event to FILE, one JSON object per line");
     cli.add_option("--prefs", options_.prefs,
                    "preferences file (default: the user's configuration folder for the window, none headless)");
@@ -334,6 +343,8 @@ int CommandLine::play() {
         applySeats(*seated);
         AppController::NumOfCoins = 4;
     }
+    // A new game at every launch, as in the browser; a seed makes a launch repeatable.
+    platform::random().seed(given_.count("--seed") ? seed_ : osRandomSeed());
     platform::Engine engine;
     prepareGame(engine);
     return platform::sdl::runDesktop(engine, seated ? scenes::Board : scenes::Splash,
