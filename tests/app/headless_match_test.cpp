@@ -201,14 +201,15 @@ TEST_F(HeadlessMatch, HouseRulesAndThePawnCountHoldInEveryMatch) {
 
 TEST(RuleList, NamesEachRuleOnOrOffAndKeepsTheRest) {
     std::string error;
-    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,sum-of-five=on,home-bonus=off", error);
+    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,home-bonus=off", error);
     ASSERT_TRUE(rules) << error;
     EXPECT_TRUE(rules->MustKillAnOpponent);
-    EXPECT_TRUE(rules->SixAlsoBringsCoinOut) << "the last word on a rule holds";
+    EXPECT_FALSE(rules->SixAlsoBringsCoinOut);
     EXPECT_FALSE(rules->TurnOnReachingHome);
     EXPECT_TRUE(rules->SixGivesAnotherTurn && rules->TurnOnKilling && rules->ShowSafeCell);
     for (const char* bad :
-         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on"}) {
+         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on",
+          "sum-of-five=off,sum-of-five=on", "safe-cells=on,safe-cells=on"}) {
         EXPECT_FALSE(parseRuleList(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
