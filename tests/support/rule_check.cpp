@@ -44,12 +44,8 @@ std::optional<int> RuleCheck::landing(const std::string& colour, int cell, int c
 }
 
 void RuleCheck::checkTable(const MatchEvent& dispatch) {
-    // The event reports the table before its doubles step; the model has that step's unblocks already.
     const std::vector<int> before = dispatch["blocked"].get<std::vector<int>>();
-    std::vector<int> expected = table_;
-    for (int slot : doublesUnblocks_)
-        expected.at(static_cast<std::size_t>(slot)) = before.at(static_cast<std::size_t>(slot));
-    if (expected != before) fail("the blockade table changed without an event", dispatch);
+    if (table_ != before) fail("the blockade table changed without an event", dispatch);
     for (const int cell : before) {
         if (cell < 1) continue;
         if (std::count(before.begin(), before.end(), cell) > 1) fail("two slots hold one cell", dispatch);
@@ -58,12 +54,17 @@ void RuleCheck::checkTable(const MatchEvent& dispatch) {
             held = held || std::count(row.begin(), row.end(), cell) >= 2;
         if (!held) fail("cell " + std::to_string(cell) + " stays blocked after its pawns left", dispatch);
     }
+    // Two pawns of a colour standing together block, until one of them leaves.
+    for (const auto& [colour, row] : dispatch["cells"].items())
+        for (const MatchEvent& cell : row)
+            if (cell >= 1 && std::count(row.begin(), row.end(), cell) >= 2 &&
+                std::find(before.begin(), before.end(), cell.get<int>()) == before.end())
+                fail(colour + "'s pair on " + cell.dump() + " blocks nothing", dispatch);
 }
 
 void RuleCheck::operator()(const MatchEvent& event) {
     ++count_;
     const std::string& kind = event["e"].get_ref<const std::string&>();
-    if (kind != "unblock" && kind != "dispatch") doublesUnblocks_.clear();
     if (kind == "turn") {
         turn_ = event["colour"];
         doubles_ = false;
@@ -77,14 +78,11 @@ void RuleCheck::operator()(const MatchEvent& event) {
     } else if (kind == "blockade") {
         table_.at(event["slot"].get<std::size_t>()) = event["cell"];
     } else if (kind == "unblock") {
-        const auto slot = event["slot"].get<std::size_t>();
-        table_.at(slot) = 0;
-        doublesUnblocks_.push_back(static_cast<int>(slot));
+        table_.at(event["slot"].get<std::size_t>()) = 0;
     } else if (kind == "dispatch") {
         // Two equal values dispatched together are doubles, two pending bonuses included.
         doubles_ = doubles_ || event["d1"] == event["d2"];
         checkTable(event);
-        doublesUnblocks_.clear();
         cells_ = event["cells"];
     } else if (kind == "finish") {
         finished_.push_back(event["colour"]);
