@@ -201,10 +201,11 @@ TEST(RuleList, NamesEachRuleOnOrOffAndKeepsTheRest) {
     std::string error;
     const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,sum-of-five=on,home-bonus=off", error);
     ASSERT_TRUE(rules) << error;
-    EXPECT_TRUE(rules->MustKillAnOpponent);
-    EXPECT_TRUE(rules->SixAlsoBringsCoinOut) << "the last word on a rule holds";
-    EXPECT_FALSE(rules->TurnOnReachingHome);
-    EXPECT_TRUE(rules->SixGivesAnotherTurn && rules->TurnOnKilling && rules->ShowSafeCell);
+    using namespace house_rules;
+    EXPECT_TRUE((*rules)[CaptureBeforeHome]);
+    EXPECT_TRUE((*rules)[SumOfFive]) << "the last word on a rule holds";
+    EXPECT_FALSE((*rules)[HomeBonus]);
+    EXPECT_TRUE((*rules)[DoublesAgain] && (*rules)[CaptureBonus] && (*rules)[SafeCells]);
     for (const char* bad :
          {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on"}) {
         EXPECT_FALSE(parseRuleList(bad, error)) << bad;

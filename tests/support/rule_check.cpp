@@ -26,7 +26,7 @@ void RuleCheck::fail(const std::string& what, const MatchEvent& event) {
 
 std::optional<int> RuleCheck::landing(const std::string& colour, int cell, int cells, std::string& why) const {
     const board::Track& track = trackNamed(colour);
-    const bool mayTurnIn = !rules_.MustKillAnOpponent || captured_.count(colour);
+    const bool mayTurnIn = !rules_[house_rules::CaptureBeforeHome] || captured_.count(colour);
     for (int step = 0; step < cells; ++step) {
         if (cell == track.FinalPosition) {
             why = "a move runs past the goal";
@@ -69,11 +69,12 @@ void RuleCheck::operator()(const MatchEvent& event) {
         turn_ = event["colour"];
         doubles_ = false;
     } else if (kind == "again") {
-        if (!rules_.SixGivesAnotherTurn) fail("an extra roll with the doubles rule off", event);
+        if (!rules_[house_rules::DoublesAgain]) fail("an extra roll with the doubles rule off", event);
         if (!doubles_) fail("an extra roll without doubles", event);
         doubles_ = false;
     } else if (kind == "bonus") {
-        const bool allowed = event["value"] == 20 ? rules_.TurnOnKilling : rules_.TurnOnReachingHome;
+        const bool allowed = event["value"] == house_rules::kCaptureBonus ? rules_[house_rules::CaptureBonus]
+                                                                          : rules_[house_rules::HomeBonus];
         if (!allowed) fail("a bonus whose switch is off", event);
     } else if (kind == "blockade") {
         table_.at(event["slot"].get<std::size_t>()) = event["cell"];
@@ -121,7 +122,7 @@ void RuleCheck::operator()(const MatchEvent& event) {
         else if (cell != expectedStop_) fail("a walk stops off the end of its path", event);
         walker_.reset();
         ++walks_;
-        if (rules_.MustKillAnOpponent && cell > board::kTrackCells && !captured_.count(colour))
+        if (rules_[house_rules::CaptureBeforeHome] && cell > board::kTrackCells && !captured_.count(colour))
             fail("a pawn goes home before its colour has captured", event);
     }
 }
