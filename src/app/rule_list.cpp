@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace {
 
@@ -22,6 +23,7 @@ HouseRules::HouseRules() {
 
 std::optional<HouseRules> parseRuleList(std::string_view text, std::string& error) {
     HouseRules rules;
+    std::set<std::string_view> named;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -33,6 +35,11 @@ std::optional<HouseRules> parseRuleList(std::string_view text, std::string& erro
         const auto rule = std::find_if(kRules.begin(), kRules.end(), [&](const Rule& r) { return r.key == key; });
         if (rule == kRules.end()) {
             error = "unknown rule '" + std::string(key) + "' in --rules: the rules are " + ruleKeys();
+            return std::nullopt;
+        }
+        // Named twice is a contradiction or a slip, never a choice.
+        if (!named.insert(rule->key).second) {
+            error = "--rules names " + std::string(key) + " twice";
             return std::nullopt;
         }
         if (value != "on" && value != "off") {

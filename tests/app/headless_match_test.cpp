@@ -199,15 +199,16 @@ TEST_F(HeadlessMatch, HouseRulesAndThePawnCountHoldInEveryMatch) {
 
 TEST(RuleList, NamesEachRuleOnOrOffAndKeepsTheRest) {
     std::string error;
-    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,sum-of-five=on,home-bonus=off", error);
+    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,home-bonus=off", error);
     ASSERT_TRUE(rules) << error;
     using namespace house_rules;
     EXPECT_TRUE((*rules)[CaptureBeforeHome]);
-    EXPECT_TRUE((*rules)[SumOfFive]) << "the last word on a rule holds";
+    EXPECT_FALSE((*rules)[SumOfFive]);
     EXPECT_FALSE((*rules)[HomeBonus]);
     EXPECT_TRUE((*rules)[DoublesAgain] && (*rules)[CaptureBonus] && (*rules)[SafeCells]);
     for (const char* bad :
-         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on"}) {
+         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on",
+          "sum-of-five=off,sum-of-five=on", "safe-cells=on,safe-cells=on"}) {
         EXPECT_FALSE(parseRuleList(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
