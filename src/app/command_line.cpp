@@ -18,6 +18,7 @@
 
 #include "app/argument_checks.hpp"
 #include "app/game_start.hpp"
+#include "app/hard_weights_setting.hpp"
 #include "app/headless_match.hpp"
 #include "app/quick_start.hpp"
 #include "app/scene_dump.hpp"
@@ -255,7 +256,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_flag("--headless", options_.headless, "run without a window, on a virtual clock");
     cli.add_option("--dump-scene", options_.dumpScene, "print scene N as JSON after its first frame (with --headless)")
         ->type_name("N");
-    cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    cli.add_option("--seats", options_.seats,
+                   "four seats red,blue,yellow,green: each user, cpu-easy, cpu, cpu-hard or none");
     cli.add_option("--rules", options_.rules,
                    "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
                    "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their "
@@ -328,7 +330,7 @@ void installPreferences(const std::optional<std::string>& prefs, bool window) {
 
 int CommandLine::play() {
     // With seats the window opens straight on a match between them, as if set up on the seat screen.
-    std::optional<SeatList> seated;
+    std::optional<Seating> seated;
     if (given_.count("--seats")) {
         std::string error;
         seated = parseSeatList(options_.seats, error);
@@ -353,7 +355,7 @@ int CommandLine::play() {
     platform::random().seed(given_.count("--seed") ? seed_ : osRandomSeed());
     platform::Engine engine;
     prepareGame(engine);
-    if (seated) prepareQuickStart(engine, *seated);
+    if (seated) prepareQuickStart(engine, seated->seats, seated->levels);
     return platform::sdl::runDesktop(
         engine, seated ? scenes::Board : scenes::Splash,
         given_.count("--frames") ? std::optional<int>(static_cast<int>(frames_)) : std::nullopt, size);
@@ -380,11 +382,13 @@ int CommandLine::playHeadless() {
         match.rules = *rules;
     }
     match.pawns = static_cast<int>(pawns_);
-    match.seats = *seated;
+    match.seats = seated->seats;
+    match.levels = seated->levels;
     match.matches = static_cast<int>(matches_);
     match.seed = seed_;
     match.eventsPath = options_.events;
     match.progress = true;
+    applyHardWeightsSetting();
     try {
         const HeadlessMatchSummary summary = runHeadlessMatches(match);
         printSummary(summary, out_);
@@ -407,7 +411,7 @@ int CommandLine::screenshot() {
         std::string error;
         const auto seated = parseSeatList(options_.seats, error);
         if (!seated) return usageError(error);
-        applySeats(*seated);
+        applySeats(seated->seats, seated->levels);
     }
     const auto size = pictureSize(options_.window);
     if (!size) return usageError(std::string(kWindowSizeError));
