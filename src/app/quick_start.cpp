@@ -20,10 +20,10 @@ std::string_view iconFor(PlayerState seat) {
 
 } // namespace
 
-void prepareQuickStart(platform::Engine& engine, const SeatList& seats) {
+void prepareQuickStart(platform::Engine& engine, const SeatList& seats, const LevelList& levels) {
     if (!AdsController::instance) engine.CreateObject("AdsController").addComponent<AdsController>();
     AppController::isMusic = btnMusicClick::StoredOn();
-    applySeats(seats);
+    applySeats(seats, levels);
     AppController::NumOfCoins = 4;
     for (std::size_t i = 0; i < seats.size(); ++i)
         AppController::IconOf(kPlayOrder[i]) = platform::Sprite{std::string(iconFor(seats[i]))};
