@@ -10,6 +10,7 @@
 #include "platform/audio.hpp"
 #include "platform/clock.hpp"
 #include "platform/draw_list.hpp"
+#include "platform/due_queue.hpp"
 #include "platform/input.hpp"
 #include "platform/pass_list.hpp"
 #include "platform/routine.hpp"
@@ -56,7 +57,8 @@ public:
     /// Runs `task` on the main thread between frames, `seconds` from now: how outside services (the ads
     /// SDK) deliver their events.
     void Post(std::function<void()> task, double seconds = 0);
-    std::size_t pendingCallCount() const { return calls_.size() + routines_.size(); }
+    /// Delayed calls and waiting routines (posted tasks aside).
+    std::size_t pendingCallCount() const;
 
     // Scenes
     SceneRegistry& scenes() { return scenes_; }
@@ -85,22 +87,6 @@ private:
     friend class SceneObject;
     friend class Component;
 
-    struct PendingCall {
-        std::uint64_t component;
-        std::string name;
-        double due;
-        std::uint64_t sequence;
-    };
-    struct PostedTask {
-        std::function<void()> task;
-        double due;
-        std::uint64_t sequence;
-    };
-    struct RunningRoutine {
-        std::uint64_t component;
-        Routine routine;
-    };
-
     void registerComponent(Component& component);
     void wake(Component& component);
     void sleep(Component& component);
@@ -117,7 +103,9 @@ private:
     void unloadScene();
     void build(int number);
     void destroyNow(SceneObject& object);
-    bool isDue(const RunningRoutine& r) const;
+    /// Queues a routine that has just suspended, due when its wait ends.
+    void queueRoutine(std::uint64_t owner, Routine routine);
+    void runWork(DueWork& work);
     Component* liveTarget(std::uint64_t component) const;
 
     Clock clock_;
@@ -140,9 +128,7 @@ private:
     PassList guis_{[](const Component& c) { return c.started_ && c.live_ && c.hasGui_ && !c.destroyed_; }};
     std::vector<Component*> pendingStarts_;
     std::unordered_map<std::uint64_t, Component*> liveComponents_;
-    std::vector<PendingCall> calls_;
-    std::vector<RunningRoutine> routines_;
-    std::vector<PostedTask> tasks_;
+    DueQueue due_;
     std::vector<std::shared_ptr<LoadOperation>> pendingLoads_;
     std::vector<SceneObject*> builtObjects_;
     std::uint64_t sequence_ = 0;
