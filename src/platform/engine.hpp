@@ -75,6 +75,10 @@ public:
     Input& input() { return input_; }
     const Clock& clock() const { return clock_; }
     std::uint64_t nextSequence() { return ++sequence_; }
+    /// Whether anything shows the frames (a window, a screenshot, a scene dump). Off, work that only
+    /// changes how a frame looks (the poses of animations nothing can tap) is skipped: headless matches.
+    bool presenting() const { return presenting_; }
+    void setPresenting(bool on) { presenting_ = on; }
 
     // Queries
     TapTarget* TapTargetAt(Vec2 world, std::uint32_t layerMask = ~0u) const;
@@ -135,6 +139,7 @@ private:
     int activeScene_ = -1;
     bool building_ = false;
     bool destroyPending_ = false;
+    bool presenting_ = true;
     Engine* previous_ = nullptr;
 };
 
