@@ -108,8 +108,9 @@ void Animator::advance(float dt) {
 }
 
 void Animator::apply(const AnimationClip& clip, float t) {
-    // Unseen, a pose matters only where it moves what a tap can hit.
-    if (!movesTapTargets_ && !engine().presenting()) return;
+    // Where nothing can be tapped a pose only shows: unseen it is left out, and a looping motion (a
+    // pulse, a breathing glow, fireworks) is posed only in the frames the window gives slow motion.
+    if (!movesTapTargets_ && (!engine().presenting() || (clip.loop && !engine().slowMotionDue()))) return;
     // One walk over the keys finds every channel's neighbours.
     Span position, scale, rotation, tint;
     const Keyframe* stepped = nullptr;

@@ -79,6 +79,10 @@ public:
     /// changes how a frame looks (the poses of animations nothing can tap) is skipped: headless matches.
     bool presenting() const { return presenting_; }
     void setPresenting(bool on) { presenting_ = on; }
+    /// Whether this frame poses the slow looping motions that nothing can tap: a window draws them in one
+    /// frame of `frames` (about 20 pictures a second), which looks the same and lets it present less.
+    bool slowMotionDue() const { return clock_.frameCount % slowMotionEvery_ == 0; }
+    void setSlowMotionEvery(int frames) { slowMotionEvery_ = frames > 0 ? frames : 1; }
 
     // Queries
     TapTarget* TapTargetAt(Vec2 world, std::uint32_t layerMask = ~0u) const;
@@ -140,6 +144,7 @@ private:
     bool building_ = false;
     bool destroyPending_ = false;
     bool presenting_ = true;
+    int slowMotionEvery_ = 1;
     Engine* previous_ = nullptr;
 };
 
