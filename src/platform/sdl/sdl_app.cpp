@@ -8,6 +8,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/desktop_app.hpp"
+#include "platform/sdl/library_logs.hpp"
 #include "platform/sdl/offscreen_target.hpp"
 #include "platform/sdl/png_writer.hpp"
 
@@ -58,6 +59,7 @@ int runDesktop(Engine& engine, int firstScene, std::optional<int> frames) {
 
 DisplayCheck checkDisplay() {
     if (!hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) return {};
+    routeLibraryLogs();
     DisplayCheck check;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         check = {DisplayCheck::Result::Broken, SDL_GetError()};
