@@ -66,7 +66,7 @@ const std::vector<KnownOption>& knownOptions() {
         {"--prefs", 1, {}},
         {"--screenshot", 2, {Mode::Screenshot}},
         {"--frames", 1, {Mode::Screenshot, Mode::Window}},
-        {"--window", 1, {Mode::Screenshot}},
+        {"--window", 1, {Mode::Screenshot, Mode::Window}},
         {"--show", -1, {Mode::Screenshot}, true},
         {"--narrate", 0, {Mode::Window, Mode::Matches}},
         {"--app-icon", 2, {Mode::AppIcon}},
@@ -148,6 +148,8 @@ struct Options {
     std::vector<std::string> show;    // objects to show, in order
     std::vector<std::string> appIcon; // size and file
 };
+
+constexpr std::string_view kWindowSizeError = "--window takes a size such as 1280x720 (each side 16 to 8192 pixels)";
 
 /// "WxH", each side a whole number of pixels within reason.
 std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
@@ -274,7 +276,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_option("--frames", options_.frames,
                    "frames to run before the screenshot, or before the window closes (1 to 1000000)")
         ->type_name("N");
-    cli.add_option("--window", options_.window, "size of the screenshot's picture, as a window of W x H pixels")
+    cli.add_option("--window", options_.window,
+                   "size of the window, or of the screenshot's picture as a window, of W x H pixels")
         ->type_name("WxH");
     cli.add_option("--show", options_.show,
                    "show the scene's hidden object NAME (a dialog) before the screenshot; may be repeated")
@@ -333,6 +336,12 @@ int CommandLine::play() {
         seated = parseSeatList(options_.seats, error);
         if (!seated) return usageError(error);
     }
+    // Without a size the window opens as large as it was when it last closed.
+    std::optional<platform::sdl::PictureSize> size;
+    if (given_.count("--window")) {
+        size = pictureSize(options_.window);
+        if (!size) return usageError(std::string(kWindowSizeError));
+    }
     const platform::sdl::DisplayCheck display = platform::sdl::checkDisplay();
     if (display.result == platform::sdl::DisplayCheck::Result::Broken)
         return failure("the display cannot be opened: " + display.error);
@@ -347,9 +356,9 @@ int CommandLine::play() {
     platform::Engine engine;
     prepareGame(engine);
     if (seated) prepareQuickStart(engine, seated->seats, seated->levels);
-    return platform::sdl::runDesktop(engine, seated ? scenes::Board : scenes::Splash,
-                                     given_.count("--frames") ? std::optional<int>(static_cast<int>(frames_))
-                                                              : std::nullopt);
+    return platform::sdl::runDesktop(
+        engine, seated ? scenes::Board : scenes::Splash,
+        given_.count("--frames") ? std::optional<int>(static_cast<int>(frames_)) : std::nullopt, size);
 }
 
 int CommandLine::playHeadless() {
@@ -405,7 +414,7 @@ int CommandLine::screenshot() {
         applySeats(seated->seats, seated->levels);
     }
     const auto size = pictureSize(options_.window);
-    if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
+    if (!size) return usageError(std::string(kWindowSizeError));
     installPreferences(options_.prefs, false);
     platform::random().seed(seed_);
     platform::Engine engine;
