@@ -151,7 +151,7 @@ TEST_F(HeadlessMatch, LeavingOutWhatOnlyShowsOnScreenChangesNothingARunWrites) {
     for (const Arrangement& setUp : kArrangements) {
         std::string error;
         HeadlessMatchOptions options;
-        options.rules = *parseRuleList(setUp.rules, error);
+        if (setUp.rules[0]) options.rules = *parseRuleList(setUp.rules, error); // "" names no rule
         options.pawns = setUp.pawns;
         std::array<HeadlessMatchSummary, 2> summaries;
         std::array<std::string, 2> events, narration;
