@@ -6,9 +6,9 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 #include "scenes/scene_list.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/pawn_type.hpp"
 #include "core/player_state.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 namespace core {
 

@@ -8,9 +8,9 @@
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/random.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "match/match_caption.hpp"
 
-#include "platform/narration_sink.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/services/narration_sink.hpp"
 
 void MatchCaption::Awake() {
     listening_ = this;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "match/narration.hpp"
-#include "platform/component.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/ui.hpp"
 
 /// The board's caption: the latest sentence of the match, shown on the board where it covers no
 /// control, and passed on to the narration sink (standard output with `--narrate`, the page's live

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
@@ -10,7 +10,7 @@
 #include "setup/computer_speed_choice.hpp"
 #include "setup/rule_switch.hpp"
 #include "setup/scene_manager.hpp"
-#include "shell/escape_script.hpp"
+#include "shell/flow/escape_script.hpp"
 
 namespace scenes {
 namespace {

@@ -1,8 +1,8 @@
 #include "setup/rule_switch.hpp"
 
 #include "core/utility.hpp"
-#include "platform/log.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/services/log.hpp"
 
 void RuleSwitch::Start() {
     renderer_ = gameObject().get<platform::SpriteRenderer>();

@@ -7,8 +7,8 @@
 #include "core/app_controller.hpp"
 #include "core/utility.hpp"
 #include "match/computer_speed.hpp"
-#include "platform/engine.hpp"
-#include "platform/preferences.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/preferences.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/user_selection.hpp"
 

@@ -11,7 +11,7 @@
 
 #include "app/headless_match.hpp"
 #include "app/seat_list.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 #include "support/file_text.hpp"
 
 namespace {

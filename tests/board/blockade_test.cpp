@@ -2,8 +2,8 @@
 #include <string>
 
 #include "board/view_controller.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/log.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

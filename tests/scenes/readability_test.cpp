@@ -8,9 +8,9 @@
 #include "art/contrast.hpp"
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
-#include "platform/preferences.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/services/preferences.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/harness.hpp"
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "shell/dialogs/finishing_order.hpp"
+
+/// On the end-of-match dialog. Each time it is shown it writes each colour's place, in finishing order,
+/// and then the colours still playing into `rows` (unused rows are hidden), and puts up `choicesBar`,
+/// which keeps the dialog's two choices on the board once the dialog is closed.
+class GameOverSummary : public platform::Component {
+public:
+    const FinishingOrder* order = nullptr;
+    std::array<platform::SceneObject*, 4> rows{};
+    platform::SceneObject* choicesBar = nullptr;
+
+protected:
+    void OnEnable() override;
+};
