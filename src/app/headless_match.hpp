@@ -12,6 +12,7 @@
 
 struct HeadlessMatchOptions {
     SeatList seats{PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu};
+    LevelList levels = kNormalLevels;
     HouseRules rules;
     int pawns = 4; // per colour, 1 to 4
     int matches = 1;
