@@ -1,9 +1,12 @@
 #include "match/match_caption.hpp"
 
+#include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/services/narration_sink.hpp"
 
 void MatchCaption::Awake() {
+    // Unseen and unheard (a headless match without narration), no sentence is made.
+    if (!platform::engine().presenting() && !platform::narrationHeard()) return;
     listening_ = this;
     MatchEvents::setNarration([this](const PendingEvent& event) { Tell(event); });
 }

@@ -1,5 +1,7 @@
 #include "setup/rule_switch.hpp"
 
+#include "core/app_controller.hpp"
+
 #include "core/utility.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/services/log.hpp"
