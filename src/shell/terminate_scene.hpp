@@ -36,7 +36,7 @@ public:
     bool showDialogOnEscape = false;
     platform::SceneObject* EscapeDialog = nullptr;
     /// Outside the main menu: a dialog with a closing animation that the back key closes, while it is
-    /// shown, instead of doing anything else.
+    /// shown, instead of doing anything else; once the match is over the back key opens it again.
     platform::SceneObject* closedFirst = nullptr;
     int OnEscapeGoToLevel = scenes::MainMenu;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;

@@ -171,3 +171,33 @@ TEST_F(Narration, TheCaptionsBandHoldsNoControlAndItsLongestSentenceFits) {
         EXPECT_GT(drawn, height / 2) << "and still readable";
     }
 }
+
+TEST_F(Narration, TheDialogsOfAMatchAndARestartAreToldAsTheyOpen) {
+    start({U, C, N, N});
+    h.pressBack();
+    ASSERT_TRUE(h.shown("PauseDialog"));
+    EXPECT_EQ(sentences().back(), "Paused: Resume, Restart, Menu, Quit game");
+    h.pressBack();
+    ASSERT_FALSE(h.shown("PauseDialog"));
+
+    // A person's first pawn home asks a fresh install for a rating.
+    place(R, 0, 74);
+    roll(2, 6);
+    choose(R, 0, 1);
+    ASSERT_TRUE(h.runUntil([&] { return h.shown("RateUsGamePlay"); }, 5));
+    const std::vector<std::string> said = sentences();
+    EXPECT_NE(std::find(said.begin(), said.end(), "Enjoying the race? Rate Tablorix on the store, Rate, Later"),
+              said.end());
+    h.tap("BtnLaterGamePlay");
+    h.step(30);
+
+    h.pressBack();
+    ASSERT_TRUE(h.shown("PauseDialog"));
+    const std::size_t before = sentences().size();
+    h.tap("BtnRestart");
+    h.step(5);
+    const std::vector<std::string> all = sentences();
+    const std::vector<std::string> restarted(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_EQ(restarted, (std::vector<std::string>{"Restarting: a new match begins", "Red: your turn, tap the dice"}))
+        << "and the new match is told from its start";
+}
