@@ -58,6 +58,7 @@ constexpr float kDieSpacing = 1.75f; // centre to centre of the two dice
 constexpr platform::Vec2 kDicePadSize{2 * kDieSpacing + 0.2f, kDieSize + 0.4f};
 constexpr float kChooserValueX = 0.55f; // each die's value, either side of the chooser's middle
 constexpr float kPawnSize = 0.9f;
+constexpr float kBonusTokenSize = 1.5f;
 
 std::size_t seatIndex(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
 
@@ -249,8 +250,23 @@ platform::AnimationClip rollClip(PawnType colour) {
     return roll;
 }
 
+/// The token of a pending bonus move, on the side of the dice that faces the middle of the view.
+SceneObject& addBonusToken(SceneObject& dice, PawnType colour) {
+    const float reach = kDicePadSize.x / 2 + kBonusTokenSize / 2 + 0.1f;
+    const float x = kDieSpacing / 2 + (board::yardCentre(colour).x > 0 ? -reach : reach);
+    SceneObject& token =
+        addSprite("Bonus", &dice, {x, 0, 0}, sprite::kUiButtonRound, {kBonusTokenSize, kBonusTokenSize}, kDiceFace);
+    token.get<platform::SpriteRenderer>()->color = platform::Color::rgb(art::palette::kAmber);
+    platform::engine()
+        .CreateObject("Value", &token)
+        .addComponent<platform::TextElement>("+20", 0.62f, platform::Color::rgb(art::palette::kInk), kDiceFace + 1)
+        .bold = true;
+    token.SetActive(false);
+    return token;
+}
+
 /// A colour's pair of dice. The object sits on die 1's place, under it, so its own sprite stays hidden;
-/// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad.
+/// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad, 6 the bonus token.
 SceneObject& addDice(PawnType colour) {
     const std::string name(names::diceOf(colour));
     SceneObject& dice =
@@ -286,6 +302,7 @@ SceneObject& addDice(PawnType colour) {
     auto& controller = dice.addComponent<DiceAnimController>();
     for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(platform::Sprite::load(face));
     controller.DiceGlowAnimator = &pulsing;
+    controller.BonusToken = &addBonusToken(dice, colour);
     return dice;
 }
 
@@ -302,6 +319,11 @@ constexpr Spot kLandscape[] = {
     {"DiceBlue", {kRightDice, kUpperY}},
     {"DiceYellow", {kLeftDice, kUpperY}},
     {"DiceGreen", {kLeftDice, kLowerY}},
+    // Beside the board the bonus tokens sit between each pad and the middle of the side.
+    {"DiceRed/Bonus", {kDieSpacing / 2, 1.9f}},
+    {"DiceBlue/Bonus", {kDieSpacing / 2, -1.9f}},
+    {"DiceYellow/Bonus", {kDieSpacing / 2, -1.9f}},
+    {"DiceGreen/Bonus", {kDieSpacing / 2, 1.9f}},
     {"RedIconPlate", {kIconX, kLowerY}},
     {"BlueIconPlate", {kIconX, kUpperY}},
     {"YellowIconPlate", {-kIconX, kUpperY}},
