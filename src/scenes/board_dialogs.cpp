@@ -1,6 +1,7 @@
 #include "scenes/board_dialogs.hpp"
 
 #include <string>
+#include <vector>
 
 #include "art/contrast.hpp"
 #include "art/sound.hpp"
@@ -9,6 +10,7 @@
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "scenes/board_overlay.hpp"
+#include "scenes/confirm_dialog.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/ui_kit.hpp"
 #include "shell/bool_true.hpp"
@@ -37,6 +39,8 @@ constexpr std::string_view kPaused = "Paused";
 constexpr std::string_view kResume = "Resume";
 constexpr std::string_view kRestart = "Restart";
 constexpr std::string_view kQuitGame = "Quit game";
+constexpr std::string_view kRestartQuestion = "Restart this match?";
+constexpr std::string_view kLeaveQuestion = "Leave this match?";
 } // namespace text
 
 namespace palette = art::palette;
@@ -118,8 +122,9 @@ SceneObject& addGameOver(const FinishingOrder& finishing, SceneObject& choicesBa
     return dialog;
 }
 
-/// The back key may open it over the end-of-match dialog or the rate-us prompt.
-SceneObject& addPauseDialog() {
+/// The back key may open it over the end-of-match dialog or the rate-us prompt. Restart and Quit game ask
+/// first; the back key closes their questions before the dialog.
+SceneObject& addPauseDialog(std::vector<SceneObject*>& questions) {
     SceneObject& dialog = ui::dialog("PauseDialog", {14, 15}, sprite::kUiPanel, ui::kOverDialogOrder);
     dialog.addComponent<DialogBoxes>();
     dialog.addComponent<DialogAnnouncement>();
@@ -133,11 +138,24 @@ SceneObject& addPauseDialog() {
             .addComponent<ExitDialogue>();
     resume.Dialogue = &dialog;
     resume.Istrue = true;
-    addRestart("BtnRestart", box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order},
-               Board);
+    auto& restart =
+        ui::button("BtnRestart", &box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order})
+            .addComponent<ExitDialogue>();
     addRestart("BtnHome", box, {0, -2.8f}, {size, palette::kAmber, text::kMenu, sprite::kIconHome, order}, MainMenu);
-    ui::button("BtnExit", &box, {0, -5.5f}, {size, palette::kRed, text::kQuitGame, sprite::kIconQuit, order})
-        .addComponent<ExitBtn>();
+    auto& exit =
+        ui::button("BtnExit", &box, {0, -5.5f}, {size, palette::kRed, text::kQuitGame, sprite::kIconQuit, order})
+            .addComponent<ExitDialogue>();
+    // The questions after every button beneath them: components update in creation order, so the tap that
+    // answers No has been seen by those buttons, still covered, before the question goes.
+    const auto ask = [&questions](ExitDialogue& opener, std::string_view key, std::string_view question,
+                                  std::string_view icon) {
+        const ConfirmDialog confirm = addConfirmDialog(key, question, icon);
+        opener.Dialogue = confirm.dialog;
+        questions.push_back(confirm.dialog);
+        return confirm.yes;
+    };
+    ask(restart, "Restart", text::kRestartQuestion, sprite::kIconRestart)->addComponent<Restart>().level = Board;
+    ask(exit, "Exit", text::kLeaveQuestion, sprite::kIconQuit)->addComponent<ExitBtn>();
     return dialog;
 }
 
@@ -166,7 +184,7 @@ BoardDialogs addBoardDialogs() {
     // a dialog has been seen by those controls, still covered, before the dialog goes.
     SceneObject& choicesBar = addChoicesBar();
     dialogs.GameOverDialogue = backKey.closedFirst = &addGameOver(order, choicesBar);
-    pause.Dialogue = backKey.EscapeDialog = &addPauseDialog();
+    pause.Dialogue = backKey.EscapeDialog = &addPauseDialog(backKey.questions);
     return dialogs;
 }
 
