@@ -193,8 +193,11 @@ TEST_F(Narration, TheDialogsOfAMatchAndARestartAreToldAsTheyOpen) {
 
     h.pressBack();
     ASSERT_TRUE(h.shown("PauseDialog"));
-    const std::size_t before = sentences().size();
     h.tap("BtnRestart");
+    h.step(30);
+    EXPECT_EQ(sentences().back(), "Restart this match? Yes, No");
+    const std::size_t before = sentences().size();
+    h.tap("BtnRestartYes");
     h.step(5);
     const std::vector<std::string> all = sentences();
     const std::vector<std::string> restarted(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());

@@ -341,7 +341,7 @@ TEST_F(ResumeAfterKill, AMatchSavedInTheFirstFormatStillContinuesAsItWasLeft) {
     const Coin& second = *ViewController::Find().CoinsOf(R)[1]->get<Coin>();
     EXPECT_TRUE(first.TakeInput && first.TakeInput2) << "the pawn on its start cell may take either die";
     EXPECT_TRUE(second.TakeInput && !second.TakeInput2) << "the pawn on 67 would pass its goal with 20";
-    EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: pick a pawn to move");
+    EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: move 4 or 20");
 
     std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
     playToTheEnd(*h, tapper);
