@@ -158,6 +158,15 @@ Image focusRing() {
     return img;
 }
 
+/// A white ring with a dark rim, to be tinted, that fits just inside a cell.
+Image cellRing() {
+    Image img = Image::blank(128, 128);
+    Canvas c(img);
+    c.stroke(Circle{64, 64, 54}, 16, palette::kInk);
+    c.stroke(Circle{64, 64, 54}, 10, palette::kWhite);
+    return img;
+}
+
 } // namespace
 
 void addUiArt(SpriteTable& t) {
@@ -171,6 +180,7 @@ void addUiArt(SpriteTable& t) {
     t.push_back({std::string(sprite::kUiWarning), [] { return panel(560, 320, palette::kAmber, 72); }});
     t.push_back({std::string(sprite::kUiLogo), logo});
     t.push_back({std::string(sprite::kUiFocusRing), focusRing});
+    t.push_back({std::string(sprite::kUiCellRing), cellRing});
     for (std::size_t seat = 0; seat < 4; ++seat)
         t.push_back({std::string(sprite::kUiWinner[seat]), [seat] { return winner(seat); }});
 }
