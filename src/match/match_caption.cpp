@@ -20,6 +20,8 @@ void MatchCaption::Announce(const std::string& text) {
 
 void MatchCaption::Awake() {
     height_ = gameObject().get<platform::TextElement>()->fontSize;
+    // Unseen and unheard (a headless match without narration), no sentence is made.
+    if (!platform::engine().presenting() && !platform::narrationHeard()) return;
     listening_ = this;
     MatchEvents::setNarration([this](const PendingEvent& event) { Tell(event); });
 }
