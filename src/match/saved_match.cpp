@@ -12,6 +12,7 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "core/house_rules.hpp"
 #include "core/match_events.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
@@ -28,7 +29,7 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kHeaderLine = "tablorix-match 1\n";
 constexpr std::string_view kSetAsideLine = "set aside, damaged or from another version";
-constexpr int kMaxDie = 20; // a capture bonus is the largest value a die slot holds
+constexpr int kMaxDie = house_rules::kCaptureBonus; // the largest value a die slot holds
 constexpr float kMaxCoordinate = 100;
 
 struct Store {
@@ -76,7 +77,8 @@ Json snapshot(Rest rest, int chooserPawn) {
     Json killed = Json::array();
     for (PawnType colour : kPlayOrder) killed.push_back(manager.HasKilled(colour));
     Json ruleFlags = Json::array();
-    for (bool* rule : AppController::houseRules()) ruleFlags.push_back(*rule);
+    for (house_rules::Index rule : house_rules::kOldOrder)
+        ruleFlags.push_back(house_rules::inForce(house_rules::kRules[rule]));
     const DiceAnimController& dice = *manager.DiceOf(Coin::CurrentTurn)->get<DiceAnimController>();
     const platform::Random::State random = platform::random().state();
     return {{"seats", seats},
@@ -234,8 +236,8 @@ void applyProcessState(const Json& s) {
         AppController::IconOf(colour) = platform::Sprite{s["icons"][i].get<std::string>()};
         AppController::clearedFlag(colour) = s["cleared"][i].get<bool>();
     }
-    const auto flags = AppController::houseRules();
-    for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = s["rules"][i].get<bool>();
+    for (std::size_t i = 0; i < house_rules::kOldOrder.size(); ++i)
+        house_rules::inForce(house_rules::kRules[house_rules::kOldOrder[i]]) = s["rules"][i].get<bool>();
     AppController::IsLook2 = s["look2"].get<bool>();
     AppController::NumOfCoins = s["coins"].get<int>();
     AppController::numberOfPlayers = s["players"].get<int>();
