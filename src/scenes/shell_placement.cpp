@@ -15,6 +15,7 @@
 #include "shell/decoration/object_spin.hpp"
 #include "shell/decoration/potrait_kro_screneko.hpp"
 #include "shell/decoration/settings.hpp"
+#include "shell/dialogs/dialog_announcement.hpp"
 #include "shell/dialogs/dialog_boxes.hpp"
 #include "shell/dialogs/exit_dialogue.hpp"
 #include "shell/flow/keyboard_focus.hpp"
@@ -113,6 +114,7 @@ void addMenuServices() {
 SceneObject& addRatePrompt() {
     SceneObject& prompt = ui::dialog("RateUsGamePlay", {16, 10});
     prompt.addComponent<DialogBoxes>();
+    prompt.addComponent<DialogAnnouncement>();
     SceneObject& box = ui::box(prompt);
     const int order = ui::kDialogOrder + 2;
     ui::label("Title", &box, {0, 2.8f}, text::kRateTitle, 1.1f, order, ui::tint(palette::kInk), true);
