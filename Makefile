@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
 FUZZ_TARGETS := preferences ads_settings url
 
-.PHONY: play test check tidy fuzz fuzz-run bench measure clean deps release web play-web web-test
+.PHONY: play test check tidy fuzz fuzz-run bench bench-players measure clean deps release web play-web web-test
 
 deps:
 	bash scripts/install-deps.sh
@@ -76,6 +76,11 @@ bench: release
 	build/release/tablorix_bench
 	python3 scripts/figures.py headless
 	xvfb-run -a -s "-screen 0 1280x1024x24" python3 scripts/figures.py window
+
+# Tournaments between the computer levels in the headless simulator (a benchmark, not a test).
+bench-players: release
+	python3 scripts/bench-players.py --jobs $(JOBS)
+	build/release/tablorix_bench --benchmark_filter=HardMove
 
 measure:
 	bash scripts/measure-desktop.sh

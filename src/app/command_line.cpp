@@ -19,7 +19,9 @@
 #include "app/argument_checks.hpp"
 #include "app/game_start.hpp"
 #include "app/game_storage.hpp"
+#include "app/hard_weights_setting.hpp"
 #include "app/headless_match.hpp"
+#include "app/quick_start.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
 #include "art/app_icon.hpp"
@@ -62,7 +64,7 @@ const std::vector<KnownOption>& knownOptions() {
         {"--prefs", 1, {}},
         {"--screenshot", 2, {Mode::Screenshot}},
         {"--frames", 1, {Mode::Screenshot, Mode::Window}},
-        {"--window", 1, {Mode::Screenshot}},
+        {"--window", 1, {Mode::Screenshot, Mode::Window}},
         {"--show", -1, {Mode::Screenshot}, true},
         {"--narrate", 0, {Mode::Window, Mode::Matches}},
         {"--app-icon", 2, {Mode::AppIcon}},
@@ -144,6 +146,8 @@ struct Options {
     std::vector<std::string> show;    // objects to show, in order
     std::vector<std::string> appIcon; // size and file
 };
+
+constexpr std::string_view kWindowSizeError = "--window takes a size such as 1280x720 (each side 16 to 8192 pixels)";
 
 /// "WxH", each side a whole number of pixels within reason.
 std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
@@ -250,7 +254,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_flag("--headless", options_.headless, "run without a window, on a virtual clock");
     cli.add_option("--dump-scene", options_.dumpScene, "print scene N as JSON after its first frame (with --headless)")
         ->type_name("N");
-    cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    cli.add_option("--seats", options_.seats,
+                   "four seats red,blue,yellow,green: each user, cpu-easy, cpu, cpu-hard or none");
     cli.add_option("--rules", options_.rules,
                    "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
                    "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their "
@@ -269,7 +274,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_option("--frames", options_.frames,
                    "frames to run before the screenshot, or before the window closes (1 to 1000000)")
         ->type_name("N");
-    cli.add_option("--window", options_.window, "size of the screenshot's picture, as a window of W x H pixels")
+    cli.add_option("--window", options_.window,
+                   "size of the window, or of the screenshot's picture as a window, of W x H pixels")
         ->type_name("WxH");
     cli.add_option("--show", options_.show,
                    "show the scene's hidden object NAME (a dialog) before the screenshot; may be repeated")
@@ -311,11 +317,17 @@ void installPreferences(const std::optional<std::string>& prefs, bool window) {
 
 int CommandLine::play() {
     // With seats the window opens straight on a match between them, as if set up on the seat screen.
-    std::optional<SeatList> seated;
+    std::optional<Seating> seated;
     if (given_.count("--seats")) {
         std::string error;
         seated = parseSeatList(options_.seats, error);
         if (!seated) return usageError(error);
+    }
+    // Without a size the window opens as large as it was when it last closed.
+    std::optional<platform::sdl::PictureSize> size;
+    if (given_.count("--window")) {
+        size = pictureSize(options_.window);
+        if (!size) return usageError(std::string(kWindowSizeError));
     }
     const platform::sdl::DisplayCheck display = platform::sdl::checkDisplay();
     if (display.result == platform::sdl::DisplayCheck::Result::Broken)
@@ -326,17 +338,14 @@ int CommandLine::play() {
         out_ << "No display found: playing a headless match between computer seats instead.\n";
         return playHeadless();
     }
-    if (seated) {
-        applySeats(*seated);
-        AppController::NumOfCoins = 4;
-    }
     // A new game at every launch, as in the browser; a seed makes a launch repeatable.
     platform::random().seed(given_.count("--seed") ? seed_ : osRandomSeed());
     platform::Engine engine;
     prepareGame(engine);
-    return platform::sdl::runDesktop(engine, seated ? scenes::Board : scenes::Splash,
-                                     given_.count("--frames") ? std::optional<int>(static_cast<int>(frames_))
-                                                              : std::nullopt);
+    if (seated) prepareQuickStart(engine, seated->seats, seated->levels);
+    return platform::sdl::runDesktop(
+        engine, seated ? scenes::Board : scenes::Splash,
+        given_.count("--frames") ? std::optional<int>(static_cast<int>(frames_)) : std::nullopt, size);
 }
 
 int CommandLine::playHeadless() {
@@ -360,11 +369,13 @@ int CommandLine::playHeadless() {
         match.rules = *rules;
     }
     match.pawns = static_cast<int>(pawns_);
-    match.seats = *seated;
+    match.seats = seated->seats;
+    match.levels = seated->levels;
     match.matches = static_cast<int>(matches_);
     match.seed = seed_;
     match.eventsPath = options_.events;
     match.progress = true;
+    applyHardWeightsSetting();
     try {
         const HeadlessMatchSummary summary = runHeadlessMatches(match);
         printSummary(summary, out_);
@@ -387,10 +398,10 @@ int CommandLine::screenshot() {
         std::string error;
         const auto seated = parseSeatList(options_.seats, error);
         if (!seated) return usageError(error);
-        applySeats(*seated);
+        applySeats(seated->seats, seated->levels);
     }
     const auto size = pictureSize(options_.window);
-    if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
+    if (!size) return usageError(std::string(kWindowSizeError));
     installPreferences(options_.prefs, false);
     platform::random().seed(seed_);
     platform::Engine engine;

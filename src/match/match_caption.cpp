@@ -1,9 +1,12 @@
 #include "match/match_caption.hpp"
 
+#include "platform/engine.hpp"
 #include "platform/narration_sink.hpp"
 #include "platform/scene_object.hpp"
 
 void MatchCaption::Awake() {
+    // Unseen and unheard (a headless match without narration), no sentence is made.
+    if (!platform::engine().presenting() && !platform::narrationHeard()) return;
     listening_ = this;
     MatchEvents::setNarration([this](const PendingEvent& event) { Tell(event); });
 }

@@ -111,7 +111,7 @@ TEST(KeyboardMenus, ArrowsAndEnterWalkFromTheMenuIntoAMatchAndEscapeStaysTheBack
     h.pressKey(Key::Tab);
     h.pressKey(Key::Tab);
     EXPECT_TRUE(ringOn(h, "SeatBlue"));
-    h.pressKey(Key::Enter);
+    for (int press = 0; press < 3; ++press) h.pressKey(Key::Enter); // through Hard and empty
     EXPECT_EQ(UserSelection::BluePlayerState, PlayerState::User);
     while (!ringOn(h, "BtnPlay")) h.pressKey(Key::Right);
     h.pressKey(Key::Enter);
