@@ -277,18 +277,21 @@ void applyPawn(Coin& pawn, const Json& p, const ViewController::Pawns& colourPaw
         target->setEnabled(seat == PlayerState::User && pawn.CurrentTilePosition != pawn.FinalPosition);
 }
 
-/// The caption and the narration say what the continued match waits for: a roll, or a pawn of the
-/// colour on turn.
-void tellWhereItStands(PawnType turn, bool roll, const ViewController::Pawns& pawns) {
+/// The caption and the narration say what the continued match waits for: a roll (another one after
+/// doubles when the last roll still shows), or a pawn of the colour on turn.
+void tellWhereItStands(PawnType turn, bool roll, bool rolledBefore, const ViewController::Pawns& pawns) {
     const std::string colour(colourName(turn));
-    if (roll) return MatchEvents::retell({{"e", "turn"}, {"colour", colour}});
-    MatchEvent marks = MatchEvent::array();
-    for (const platform::SceneObject* pawn : pawns)
+    if (roll) return MatchEvents::retell({{"e", rolledBefore ? "again" : "turn"}, {"colour", colour}});
+    MatchEvent marks = MatchEvent::array(), cells = MatchEvent::array();
+    for (const platform::SceneObject* pawn : pawns) {
         marks.push_back({pawn->get<Coin>()->TakeInput, pawn->get<Coin>()->TakeInput2});
+        cells.push_back(pawn->get<Coin>()->CurrentTilePosition);
+    }
     MatchEvents::retell({{"e", "dispatch"},
                          {"colour", colour},
                          {"d1", AppController::DiceRandomNumber},
                          {"d2", AppController::DiceRandomNUmber2},
+                         {"cells", {{colour, std::move(cells)}}},
                          {"marks", std::move(marks)}});
 }
 
@@ -325,7 +328,7 @@ void applyBoard(GameManager& manager, const Json& s) {
     const bool computer = AppController::SeatOf(turn) == PlayerState::Cpu;
     ViewController::Pawns& pawns = registry.CoinsOf(turn);
 
-    tellWhereItStands(turn, s["rest"].get_ref<const std::string&>() == "roll", pawns);
+    tellWhereItStands(turn, s["rest"].get_ref<const std::string&>() == "roll", dice.hasClicked, pawns);
 
     // Carry on with what the match was waiting for.
     if (s["rest"].get_ref<const std::string&>() == "roll") {
