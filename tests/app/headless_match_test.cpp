@@ -258,10 +258,11 @@ TEST(RuleList, NamesEachRuleOnOrOffAndKeepsTheRest) {
     std::string error;
     const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,home-bonus=off", error);
     ASSERT_TRUE(rules) << error;
-    EXPECT_TRUE(rules->MustKillAnOpponent);
-    EXPECT_FALSE(rules->SixAlsoBringsCoinOut);
-    EXPECT_FALSE(rules->TurnOnReachingHome);
-    EXPECT_TRUE(rules->SixGivesAnotherTurn && rules->TurnOnKilling && rules->ShowSafeCell);
+    using namespace house_rules;
+    EXPECT_TRUE((*rules)[CaptureBeforeHome]);
+    EXPECT_FALSE((*rules)[SumOfFive]);
+    EXPECT_FALSE((*rules)[HomeBonus]);
+    EXPECT_TRUE((*rules)[DoublesAgain] && (*rules)[CaptureBonus] && (*rules)[SafeCells]);
     for (const char* bad :
          {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on",
           "sum-of-five=off,sum-of-five=on", "safe-cells=on,safe-cells=on"}) {
