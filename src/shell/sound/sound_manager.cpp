@@ -5,7 +5,10 @@
 #include "platform/engine/tap_target.hpp"
 #include "platform/services/audio.hpp"
 
-void SoundManager::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
+void SoundManager::Start() {
+    tapTarget_ = gameObject().get<platform::TapTarget>();
+    setStepsOnPressOnly(true);
+}
 
 void SoundManager::Update() {
     if (!Utility::isClicked_2D(tapTarget_)) return;
