@@ -5,28 +5,29 @@
 #include "art/sound.hpp"
 #include "art/sprite_names.hpp"
 #include "core/app_controller.hpp"
-#include "platform/audio.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/audio.hpp"
 #include "scenes/ui_kit.hpp"
-#include "shell/active_rate_us_game_play.hpp"
-#include "shell/ads_controller.hpp"
-#include "shell/back_ground_theme.hpp"
-#include "shell/bg_music.hpp"
-#include "shell/btn_music_click.hpp"
-#include "shell/btn_theme_click.hpp"
-#include "shell/dialog_boxes.hpp"
-#include "shell/exit_dialogue.hpp"
-#include "shell/frame_animation.hpp"
-#include "shell/keyboard_focus.hpp"
-#include "shell/more_games_link.hpp"
-#include "shell/multi_rez.hpp"
-#include "shell/object_spin.hpp"
-#include "shell/potrait_kro_screneko.hpp"
-#include "shell/rate_us.hpp"
-#include "shell/settings.hpp"
-#include "shell/sound_manager.hpp"
-#include "shell/ui_skin_color.hpp"
+#include "shell/ads/ads_controller.hpp"
+#include "shell/decoration/frame_animation.hpp"
+#include "shell/decoration/multi_rez.hpp"
+#include "shell/decoration/object_spin.hpp"
+#include "shell/decoration/potrait_kro_screneko.hpp"
+#include "shell/decoration/settings.hpp"
+#include "shell/dialogs/dialog_announcement.hpp"
+#include "shell/dialogs/dialog_boxes.hpp"
+#include "shell/dialogs/exit_dialogue.hpp"
+#include "shell/flow/keyboard_focus.hpp"
+#include "shell/rating/active_rate_us_game_play.hpp"
+#include "shell/rating/more_games_link.hpp"
+#include "shell/rating/rate_us.hpp"
+#include "shell/sound/bg_music.hpp"
+#include "shell/sound/btn_music_click.hpp"
+#include "shell/sound/sound_manager.hpp"
+#include "shell/theme/back_ground_theme.hpp"
+#include "shell/theme/btn_theme_click.hpp"
+#include "shell/theme/ui_skin_color.hpp"
 
 namespace scenes {
 namespace {
@@ -113,6 +114,7 @@ void addMenuServices() {
 SceneObject& addRatePrompt() {
     SceneObject& prompt = ui::dialog("RateUsGamePlay", {16, 10});
     prompt.addComponent<DialogBoxes>();
+    prompt.addComponent<DialogAnnouncement>();
     SceneObject& box = ui::box(prompt);
     const int order = ui::kDialogOrder + 2;
     ui::label("Title", &box, {0, 2.8f}, text::kRateTitle, 1.1f, order, ui::tint(palette::kInk), true);

@@ -8,7 +8,7 @@
 
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace art {
 namespace {
@@ -30,53 +30,15 @@ bool isDark(std::uint32_t p) { return alphaOf(p) > 200 && redOf(p) + greenOf(p) 
 // Every path that scene builders are handed, through the public names.
 std::vector<std::string_view> namedPaths() {
     using namespace sprite;
-    std::vector<std::string_view> v{kBoardBackground,
-                                    kBoardBackground2,
-                                    kBoardCentre,
-                                    kBoardCentre2,
-                                    kCellTrack,
-                                    kCellTrack2,
-                                    kCellSafeMarker,
-                                    kDiceRolling,
-                                    kDiceBase,
-                                    kDiceGlow,
-                                    kUiButton,
-                                    kUiButtonRound,
-                                    kUiPanel,
-                                    kUiSwitchOn,
-                                    kUiSwitchOff,
-                                    kUiChooser,
-                                    kUiChooserBelow,
-                                    kUiWarning,
-                                    kUiLogo,
-                                    kUiFocusRing,
-                                    kIconMale,
-                                    kIconFemale,
-                                    kIconComputer,
-                                    kIconEmpty,
-                                    kIconMusicOn,
-                                    kIconMusicOff,
-                                    kIconSoundOn,
-                                    kIconSoundOff,
-                                    kIconPause,
-                                    kIconHome,
-                                    kIconRestart,
-                                    kIconStar,
-                                    kIconMoreGames,
-                                    kIconTheme,
-                                    kIconBack,
-                                    kIconPlay,
-                                    kIconRules,
-                                    kIconQuit,
-                                    kIconClose,
-                                    kIconSettings,
-                                    kIconSettingsPressed,
-                                    kAdsBanner,
-                                    kAdsInterstitial,
-                                    kAdsClose,
-                                    kThemeSpare1,
-                                    kThemeSpare2,
-                                    kSplashBackground};
+    std::vector<std::string_view> v{
+        kBoardBackground, kBoardBackground2, kBoardCentre,  kBoardCentre2,  kCellTrack,      kCellTrack2,
+        kCellSafeMarker,  kDiceRolling,      kDiceBase,     kDiceGlow,      kUiButton,       kUiButtonRound,
+        kUiPanel,         kUiSwitchOn,       kUiSwitchOff,  kUiChooser,     kUiChooserBelow, kUiWarning,
+        kUiLogo,          kUiFocusRing,      kUiCellRing,   kIconMale,      kIconFemale,     kIconComputer,
+        kIconEmpty,       kIconMusicOn,      kIconMusicOff, kIconSoundOn,   kIconSoundOff,   kIconPause,
+        kIconHome,        kIconRestart,      kIconStar,     kIconMoreGames, kIconTheme,      kIconBack,
+        kIconPlay,        kIconRules,        kIconQuit,     kIconClose,     kIconSettings,   kIconSettingsPressed,
+        kAdsBanner,       kAdsInterstitial,  kAdsClose,     kThemeSpare1,   kThemeSpare2,    kSplashBackground};
     for (const auto& group : {kCellHome, kCellStart, kYard, kYard2, kPawn, kPawn2, kGlow, kUiWinner})
         v.insert(v.end(), group.begin(), group.end());
     v.insert(v.end(), kDiceFaces.begin(), kDiceFaces.end());
