@@ -2,8 +2,6 @@
 
 #include "board/tiles_unique_id.hpp"
 #include "core/app_controller.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
 
 namespace {
 
@@ -23,19 +21,6 @@ void Coin::Start() {
     pawnAudio = gameObject().get<platform::AudioSource>();
     if (pawnAudio && !AppController::isMusic) pawnAudio->mute = true;
     InitialPosition = gameObject().position();
-}
-
-void Coin::StandAt(platform::Vec3 at, float share) {
-    // The first time, the sizes are the scene's own.
-    if (!sizesNoted_) {
-        if (auto* renderer = gameObject().get<platform::SpriteRenderer>()) fullSize_ = renderer->size;
-        if (auto* target = gameObject().get<platform::TapTarget>()) fullRadius_ = target->radius;
-        sizesNoted_ = true;
-    }
-    gameObject().setPosition(at);
-    if (auto* renderer = gameObject().get<platform::SpriteRenderer>())
-        renderer->size = {fullSize_.x * share, fullSize_.y * share};
-    if (auto* target = gameObject().get<platform::TapTarget>()) target->radius = fullRadius_ * share;
 }
 
 void Coin::FindCurrentTile() {

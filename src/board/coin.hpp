@@ -102,10 +102,6 @@ public:
     void ResetFireWork();
     void RemoveBlocker();
 
-    /// Puts the pawn at `at`, drawn and tapped at `share` of its own size: a pawn sharing its cell stands
-    /// smaller, beside the others.
-    void StandAt(platform::Vec3 at, float share);
-
     /// The pawn's slot, 0 to 3, in its colour's registry array.
     int PawnIndex() const;
     /// Shows or hides the pawn's die chooser, its first child.
@@ -124,8 +120,6 @@ protected:
 
 private:
     void HandleTap();
-    /// Plans the walk of `steps` cells and takes its first step: in two halves near the end of the track.
-    void StartWalk(int steps);
     void WalkStep();
     void EndLeg();
     /// Applies die 1 or die 2 to this pawn: what the two chooser controls run.
@@ -142,8 +136,5 @@ private:
     void EmitStop() const;
 
     platform::TapTarget* tapTarget_ = nullptr;
-    platform::Vec2 fullSize_{}; // as the scene drew the pawn alone
-    float fullRadius_ = 0;      // and its tap circle
-    bool sizesNoted_ = false;
     bool splitMoveRunning_ = false; // the second half of a two-half move is still to come
 };

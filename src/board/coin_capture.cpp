@@ -12,7 +12,7 @@ void Coin::ResetToHome() {
     FireWorks->SetActive(true);
     Invoke("ResetFireWork", 1.5);
     CurrentTilePosition = -1;
-    StandAt(InitialPosition, 1);
+    gameObject().setPosition(InitialPosition);
     AppController::isCoinKilled = true;
 }
 

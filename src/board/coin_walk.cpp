@@ -56,16 +56,6 @@ bool Coin::PlanWalk(int steps) {
 }
 
 void Coin::Movement(int steps) {
-    const int from = CurrentTilePosition;
-    StartWalk(steps);
-    // The pawns it leaves behind close up; it walks at its own size.
-    if (CanMove) {
-        StandAt(gameObject().position(), 1);
-        ViewController::Find().ArrangeCell(from);
-    }
-}
-
-void Coin::StartWalk(int steps) {
     const bool pastHomeTurn = CurrentTilePosition > LastIndexBeforeFinalPath && !isOnFinalPath;
     if (pastHomeTurn && CurrentTilePosition + steps > FinalPosition - 3) {
         // A long move near the end of the track goes as two halves of 10 cells, one second apart.

@@ -32,12 +32,7 @@ public:
     void AnimationStoper();
 
     // Stacking and captures
-    /// Arranges the pawns on the cell `pawn` has stopped on.
     void CheckPawnsAtSamePos(platform::SceneObject& pawn);
-    /// The pawns at rest on `cell` stand side by side inside it, smaller the more they are; one alone
-    /// stands in its middle at its own size.
-    void ArrangeCell(int cell);
-    void ArrangeEveryCell();
     void CaptureValues(PawnType colour, platform::SceneObject& mover);
     // The per-colour names below are the game's own interface, kept as one-line forwards.
     void RedValues(platform::SceneObject& mover) { CaptureValues(PawnType::Red, mover); }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "board/board_layout.hpp"
 #include "board/coin.hpp"
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
@@ -14,6 +13,8 @@
 
 namespace {
 
+constexpr float kStackOffset = 0.3f;
+
 Coin& coinOf(platform::SceneObject* pawn) { return *pawn->get<Coin>(); }
 
 /// Runs `action` on every pawn, index by index, and within an index in the given colour order.
@@ -23,17 +24,13 @@ void forEachPawn(ViewController& registry, const std::array<PawnType, 4>& order,
         for (PawnType colour : order) action(coinOf(registry.CoinsOf(colour)[static_cast<std::size_t>(i)]));
 }
 
-/// How pawns sharing a cell stand in it: side by side across the lane, then in rows along it.
-struct CellGrid {
-    int columns;
-    float share;   // of a pawn's own size
-    float spacing; // between neighbours' centres, in cells
-};
-
-CellGrid gridFor(std::size_t pawns) {
-    if (pawns <= 1) return {1, 1, 0};
-    if (pawns <= 4) return {2, 0.52f, 0.5f};
-    return {3, 0.36f, 0.33f};
+/// Moves a stacked pawn along the axis of the cell it stands on.
+void spread(Coin& pawn, float offset) {
+    platform::SceneObject& object = pawn.gameObject();
+    platform::Vec3 at = object.position();
+    if (pawn.obj->get<TilesUniqueId>()->isVertical) at.y += offset;
+    else at.x += offset;
+    object.setPosition(at);
 }
 
 std::string blockedLine(PawnType colour) {
@@ -60,43 +57,24 @@ void ViewController::AnimationStoper() {
 }
 
 void ViewController::CheckPawnsAtSamePos(platform::SceneObject& pawn) {
-    ArrangeCell(coinOf(&pawn).CurrentTilePosition);
-}
-
-void ViewController::ArrangeCell(int cell) {
-    if (cell < 1) return;
-    std::vector<Coin*> here;
-    for (PawnType colour : kPlayOrder)
-        for (int i = 0; i < AppController::NumOfCoins; ++i) {
-            Coin& pawn = coinOf(CoinsOf(colour)[static_cast<std::size_t>(i)]);
-            if (pawn.CurrentTilePosition == cell && !pawn.CanMove && pawn.gameObject().activeSelf())
-                here.push_back(&pawn);
-        }
-    if (here.empty()) return;
-    const board::CellPlace place = board::cellPlace(cell);
-    const CellGrid grid = gridFor(here.size());
-    const int rows = (static_cast<int>(here.size()) + grid.columns - 1) / grid.columns;
-    for (std::size_t n = 0; n < here.size(); ++n) {
-        const int column = static_cast<int>(n) % grid.columns, row = static_cast<int>(n) / grid.columns;
-        const float across = (static_cast<float>(column) - static_cast<float>(grid.columns - 1) / 2) * grid.spacing;
-        const float along = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * grid.spacing;
-        // The lane runs along y where pawns used to spread on y: side by side is then along x.
-        const platform::Vec3 at = place.isVertical
-                                      ? platform::Vec3{place.position.x + across, place.position.y + along, 0}
-                                      : platform::Vec3{place.position.x + along, place.position.y + across, 0};
-        here[n]->StandAt({at.x, at.y, here[n]->gameObject().position().z}, grid.share);
-    }
-}
-
-void ViewController::ArrangeEveryCell() {
-    for (int cell = 1; cell <= board::kLastCell; ++cell) ArrangeCell(cell);
+    const Coin& mover = coinOf(&pawn);
+    // The mover stays put; only the next two pawns found on its cell are spread.
+    std::array<Coin*, 2> others{};
+    std::size_t found = 0;
+    forEachPawn(*this, {PawnType::Red, PawnType::Green, PawnType::Blue, PawnType::Yellow}, AppController::NumOfCoins,
+                [&](Coin& other) {
+                    if (found < others.size() && &other != &mover &&
+                        other.CurrentTilePosition == mover.CurrentTilePosition)
+                        others[found++] = &other;
+                });
+    if (found >= 1) spread(*others[0], -kStackOffset);
+    if (found >= 2) spread(*others[1], kStackOffset);
 }
 
 void ViewController::CaptureValues(PawnType colour, platform::SceneObject& mover) {
     const int cell = coinOf(&mover).CurrentTilePosition;
     if (IsSafe(cell)) return;
     const Pawns& pawns = CoinsOf(colour);
-    bool captured = false;
     for (std::size_t i = 0; i < pawns.size(); ++i) {
         Coin& pawn = coinOf(pawns[i]);
         if (pawn.CurrentTilePosition != cell) continue;
@@ -104,10 +82,7 @@ void ViewController::CaptureValues(PawnType colour, platform::SceneObject& mover
             return MatchEvent{{"colour", colourName(colour)}, {"pawn", static_cast<int>(i)}, {"cell", cell}};
         });
         pawn.ResetToHome();
-        captured = true;
     }
-    // The mover has the cell to itself again.
-    if (captured) ArrangeCell(cell);
 }
 
 bool ViewController::OccupiedAi(PawnType colour, int cell) {

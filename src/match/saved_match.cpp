@@ -308,7 +308,6 @@ void applyBoard(GameManager& manager, const Json& s) {
             if (auto* target = manager.DiceOf(colour)->get<platform::TapTarget>()) target->setEnabled(false);
     }
     manager.blockedIndexes = s["blocked"].get<std::vector<int>>();
-    registry.ArrangeEveryCell();
     manager.redHumanTurns = s["humanTurns"][0].get<int>();
     manager.blueHumanTurns = s["humanTurns"][1].get<int>();
     manager.yellowHumanTurns = s["humanTurns"][2].get<int>();
