@@ -1,4 +1,4 @@
-#include "platform/offline_ads.hpp"
+#include "platform/services/offline_ads.hpp"
 
 #include <gmock/gmock.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/log.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/services/log.hpp"
 
 namespace platform {
 namespace {
@@ -169,6 +169,34 @@ TEST_F(OfflineAdsTest, AShownInterstitialTakesEveryTapUntilItsCloseControlIsTapp
     interstitial->Show();
     backend.step();
     EXPECT_FALSE(engine.Find(kOfflineInterstitialObject)) << "a shown advert must be loaded again first";
+}
+
+// Upright the picture fills the view; on a view held sideways it keeps its proportions, as large as fits, on a
+// dark backdrop that still fills the view and takes every tap.
+TEST_F(OfflineAdsTest, TheInterstitialsPictureKeepsItsProportionsOnAnyView) {
+    auto interstitial = sdk.CreateInterstitial("unit");
+    interstitial->LoadAd();
+    backend.runFor(1);
+    interstitial->Show();
+    for (const float aspect : {Camera::kPortraitAspect, 16.0f / 9, 1.0f}) {
+        SCOPED_TRACE(aspect);
+        Camera::main()->aspect = aspect;
+        backend.step();
+        const auto [halfWidth, halfHeight] = Camera::main()->halfExtents();
+        const auto backdrop = drawn(kOfflineInterstitialObject);
+        const auto picture = drawn(kOfflinePictureObject);
+        ASSERT_TRUE(backdrop && picture);
+        EXPECT_FLOAT_EQ(backdrop->size.x, 2 * halfWidth);
+        EXPECT_FLOAT_EQ(backdrop->size.y, 2 * halfHeight);
+        EXPECT_EQ(backdrop->color, (Color{0, 0, 0, 1}));
+        EXPECT_EQ(picture->sprite, "Look/Page");
+        EXPECT_NEAR(picture->size.x / picture->size.y, 720.0f / 1280, 1e-4);
+        EXPECT_FLOAT_EQ(picture->size.y, 2 * halfHeight) << "as high as the view";
+        EXPECT_LE(picture->size.x, 2 * halfWidth + 1e-4f);
+        EXPECT_GT(drawn(kOfflineCloseObject)->order, picture->order);
+    }
+    tapWorld({0, 0});
+    EXPECT_EQ(playPresses, 0);
 }
 
 TEST_F(OfflineAdsTest, AnAdvertThatIsGoneTakesItsPanelAndItsPendingEventsWithIt) {

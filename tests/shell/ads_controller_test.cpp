@@ -1,4 +1,4 @@
-#include "shell/ads_controller.hpp"
+#include "shell/ads/ads_controller.hpp"
 
 #include <gmock/gmock.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/utility.hpp"
-#include "platform/log.hpp"
-#include "platform/offline_ads.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/offline_ads.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/ads_settings.hpp"
+#include "shell/ads/ads_settings.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace {
@@ -182,7 +182,7 @@ TEST_F(AdsControllerTest, InterstitialsShowAtMostOncePerFifteenSecondsOfAppTime)
     EXPECT_FLOAT_EQ(controller().lastInterstitialTime, static_cast<float>(shownAt));
     EXPECT_TRUE(h.logged("AdsController： Show Interstitial Ads"));
     h.step();
-    EXPECT_EQ(h.drawnCount("Ads/Interstitial"), 1);
+    EXPECT_TRUE(h.shown(platform::kOfflinePictureObject));
 
     h.tap(platform::kOfflineCloseObject);
     EXPECT_TRUE(h.logged("AdsController： Interstitial ads closed"));
