@@ -8,6 +8,7 @@
 #include "art/palette.hpp"
 #include "art/sound.hpp"
 #include "art/sprite_names.hpp"
+#include "board/blockade_marks.hpp"
 #include "board/board_layout.hpp"
 #include "board/button_scripts.hpp"
 #include "board/chooser_place.hpp"
@@ -45,6 +46,7 @@ enum Order : int {
     kYard,
     kCell,
     kSafeMarker,
+    kBlockade,
     kDicePadGlow,
     kDiceOwn,
     kDicePad,
@@ -142,6 +144,19 @@ SceneObject& addTiles() {
         }
     }
     return tiles;
+}
+
+/// The rings that mark the blockades standing, under the pawns that make them.
+void addBlockadeMarks() {
+    SceneObject& parent = platform::engine().CreateObject("BlockadeMarks");
+    auto& marks = parent.addComponent<BlockadeMarks>();
+    constexpr std::size_t kRings = 8; // two blockades a colour are as many as four pawns can make
+    for (std::size_t i = 0; i < kRings; ++i) {
+        SceneObject& ring =
+            addSprite("Blockade" + std::to_string(i), &parent, {}, sprite::kUiCellRing, {1, 1}, kBlockade);
+        ring.SetActive(false);
+        marks.rings.push_back(&ring);
+    }
 }
 
 std::vector<SceneObject*> addSafeMarkers() {
@@ -369,6 +384,7 @@ void buildBoard() {
 
     SceneObject& tiles = addTiles();
     std::vector<SceneObject*> markers = addSafeMarkers();
+    addBlockadeMarks();
     const std::array<LandingMark*, 2> landing{&addLandingMark(true), &addLandingMark(false)};
     SceneObject& pawnParent = platform::engine().CreateObject("Pawns");
     std::vector<Coin*> coins;
