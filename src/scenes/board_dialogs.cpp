@@ -50,7 +50,7 @@ constexpr float kCaptionY = -12.05f;
 namespace sprite = art::sprite;
 using platform::SceneObject;
 
-constexpr float kChoicesBarY = -14.4f;
+constexpr float kChoicesBarY = -13.55f; // between the caption and the banner's strip
 
 /// A colour's finish announcement: a ribbon across its yard, which its pawns have all left by then,
 /// naming the colour and its place.
@@ -79,10 +79,10 @@ void addRestart(std::string name, SceneObject& box, platform::Vec2 at, const ui:
 /// once the end-of-match dialog is closed. Its marker keeps the finished board still.
 SceneObject& addChoicesBar() {
     SceneObject& bar =
-        ui::sprite("MatchOverBar", nullptr, {0, kChoicesBarY}, sprite::kUiPanel, {17, 3.4f}, ui::kDialogOrder);
+        ui::sprite("MatchOverBar", nullptr, {0, kChoicesBarY}, sprite::kUiPanel, {17, 2.2f}, ui::kDialogOrder);
     bar.addComponent<DialogBoxes>();
     const int order = ui::kDialogOrder + 2;
-    const platform::Vec2 size{7.6f, 2.4f};
+    const platform::Vec2 size{7.6f, 2.0f};
     addRestart("BtnRestartMatchOver", bar, {-4.1f, 0},
                {size, palette::kGreen, text::kAgain, sprite::kIconRestart, order}, Board);
     addRestart("BtnHomeMatchOver", bar, {4.1f, 0}, {size, palette::kBlue, text::kMenu, sprite::kIconHome, order},

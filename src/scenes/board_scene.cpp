@@ -436,7 +436,7 @@ void buildBoard() {
         coin->GameOverDialogue = dialogs.GameOverDialogue;
     }
     addShellServices(Board);
-    layOut(kLandscape);
+    layOut(kLandscape, BannerRoom::WidenedView);
 }
 
 } // namespace scenes

@@ -197,7 +197,7 @@ void buildHowToPlay() {
     for (std::size_t i = 0; i < content.size(); ++i) addPanel(content[i], kPortraitPanels[i]);
     platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = Rules;
     addShellServices(HowToPlay);
-    layOut(kLandscape);
+    layOut(kLandscape, BannerRoom::WidenedView);
 }
 
 } // namespace scenes

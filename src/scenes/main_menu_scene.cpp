@@ -149,10 +149,10 @@ constexpr float kSharedRowWidth = 7.8f;
 constexpr float kSharedRowX = kSharedRowWidth / 2 + 0.2f;
 
 constexpr Spot kLandscape[] = {
-    {"Logo", {-8.7f, 6.9f}},     {"BtnPlay", {-8.7f, 1.5f}},       {"BtnRules", {-8.7f, -2.8f}},
-    {"BtnQuit", {-8.7f, -7.1f}}, {"LookLabel", {8.7f, 2.9f}},      {"LookChoice", {8.7f, 0.5f}},
-    {"BtnTheme", {1.5f, -7.1f}}, {"BtnMusic", {5.1f, -7.1f}},      {"BtnSound", {8.7f, -7.1f}},
-    {"BtnRate", {12.3f, -7.1f}}, {"BtnMoreGames", {15.9f, -7.1f}}, {"QuitDialog/Box", {0, 0}},
+    {"Logo", {-8.7f, 7.3f}},      {"BtnPlay", {-8.7f, 2.75f}},      {"BtnRules", {-8.7f, -1.05f}},
+    {"BtnQuit", {-8.7f, -4.85f}}, {"LookLabel", {8.7f, 4.4f}},      {"LookChoice", {8.7f, 2.0f}},
+    {"BtnTheme", {1.5f, -4.6f}},  {"BtnMusic", {5.1f, -4.6f}},      {"BtnSound", {8.7f, -4.6f}},
+    {"BtnRate", {12.3f, -4.6f}},  {"BtnMoreGames", {15.9f, -4.6f}}, {"QuitDialog/Box", {0, 0}},
 };
 
 } // namespace

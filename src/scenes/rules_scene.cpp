@@ -67,14 +67,14 @@ constexpr Spot kLandscape[] = {
     {"Title", {0, 8.6f}},
     {"BtnBack", {-16.1f, 8.6f}},
     {"BtnSettings", {16.1f, 8.6f}},
-    {"SixBringsCoinOutRow", {-8.75f, 4.6f}, kRowScale},
-    {"SixGivesTurnRow", {-8.75f, 0.8f}, kRowScale},
-    {"KillOpponentRow", {-8.75f, -3.0f}, kRowScale},
-    {"KillingTurnRow", {8.75f, 4.6f}, kRowScale},
-    {"SafeCellsRow", {8.75f, 0.8f}, kRowScale},
-    {"TurnOnHomeRow", {8.75f, -3.0f}, kRowScale},
-    {"ComputerSpeedRow", {-8.75f, -7.3f}, kRowScale},
-    {"BtnHowToPlay", {8.75f, -7.3f}},
+    {"SixBringsCoinOutRow", {-8.75f, 5.6f}, kRowScale},
+    {"SixGivesTurnRow", {-8.75f, 2.1f}, kRowScale},
+    {"KillOpponentRow", {-8.75f, -1.4f}, kRowScale},
+    {"KillingTurnRow", {8.75f, 5.6f}, kRowScale},
+    {"SafeCellsRow", {8.75f, 2.1f}, kRowScale},
+    {"TurnOnHomeRow", {8.75f, -1.4f}, kRowScale},
+    {"ComputerSpeedRow", {-8.75f, -5.1f}, kRowScale},
+    {"BtnHowToPlay", {8.75f, -5.1f}},
 };
 
 } // namespace
@@ -99,7 +99,7 @@ void buildRules() {
     addRule<SafeCells>("SafeCells", -2.8f, house_rules::SafeCells);
     addRule<TurnOnHome>("TurnOnHome", -6.4f, house_rules::HomeBonus);
     addComputerSpeed(-10.0f);
-    ui::button("BtnHowToPlay", nullptr, {0, -13.3f},
+    ui::button("BtnHowToPlay", nullptr, {0, -13.0f},
                {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})
         .addComponent<SceneManager>()
         .level = HowToPlay;

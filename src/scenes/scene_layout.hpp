@@ -19,8 +19,13 @@ struct Spot {
     float scale = 1;
 };
 
-/// The view's size in world units in an arrangement: 20 × 35.56 in portrait, turned on its side in landscape.
-platform::Vec2 viewSize(platform::Arrangement arrangement);
+/// How a scene keeps the banner's strip along the bottom of the view free in landscape: its spots stand
+/// clear of it, or the view is widened so the whole design (35.56 × 20) stands above a strip of its own.
+enum class BannerRoom { InSpots, WidenedView };
+
+/// The view's size in world units in an arrangement: 20 × 35.56 in portrait (whose scenes keep the
+/// banner's strip free themselves), turned on its side in landscape, and widened there on request.
+platform::Vec2 viewSize(platform::Arrangement arrangement, BannerRoom room = BannerRoom::InSpots);
 
 /// Lays its scene out for the screen's arrangement, and again in the frame the arrangement changes (a
 /// window resized, a phone turned). The portrait arrangement is the scene as its builder made it; the
@@ -30,13 +35,15 @@ platform::Vec2 viewSize(platform::Arrangement arrangement);
 class SceneLayout : public platform::Component {
 public:
     /// Takes the scene's landscape spots and lays the scene out now. Call it once the scene is built.
-    void use(std::span<const Spot> landscape);
+    void use(std::span<const Spot> landscape, BannerRoom room);
     platform::Arrangement arrangement() const { return applied_; }
 
 protected:
     void Update() override;
 
 private:
+    void fitCamera(platform::Arrangement arrangement);
+
     struct Placed {
         platform::SceneObject* object;
         platform::Vec3 built;
@@ -48,6 +55,7 @@ private:
     std::vector<Placed> placed_;
     platform::Arrangement applied_ = platform::Arrangement::Portrait;
     bool inUse_ = false;
+    BannerRoom room_ = BannerRoom::InSpots;
 };
 
 /// Marks an object that covers the whole view (a backdrop, a dialog's dimming blocker): on every layout
@@ -58,6 +66,6 @@ public:
 };
 
 /// Gives the scene being built its landscape spots and lays it out: the builder's last call.
-void layOut(std::span<const Spot> landscape);
+void layOut(std::span<const Spot> landscape, BannerRoom room = BannerRoom::InSpots);
 
 } // namespace scenes

@@ -170,13 +170,14 @@ SceneObject& addWarning() {
 
 /// The line-up of the chosen seats, with the start button that checks them.
 SceneObject& addLineUp() {
-    SceneObject& lineUp = ui::dialog("LineUp", {18, 19});
+    // Low enough to stand above the banner's strip in landscape.
+    SceneObject& lineUp = ui::dialog("LineUp", {18, 16.6f});
     SceneObject& box = ui::box(lineUp);
     const int order = ui::kDialogOrder + 2;
-    ui::label("Title", &box, {0, 7.6f}, text::kLineUp, 1.3f, order, ui::tint(palette::kInk), true);
-    SceneObject& users = ui::place(std::string(names::kUsers), &box, {0, 1.0f});
+    ui::label("Title", &box, {0, 6.6f}, text::kLineUp, 1.3f, order, ui::tint(palette::kInk), true);
+    SceneObject& users = ui::place(std::string(names::kUsers), &box, {0, 0.6f});
     addShake(users);
-    auto& start = ui::button("BtnStart", &box, {4.3f, -6.0f},
+    auto& start = ui::button("BtnStart", &box, {4.3f, -5.7f},
                              {{7.6f, 2.8f}, palette::kGreen, text::kStart, sprite::kIconPlay, order})
                       .addComponent<SceneManager>();
     start.isTrue = true;
@@ -189,7 +190,7 @@ SceneObject& addLineUp() {
         y -= 2.6f;
     }
     // Change closes the line-up and leaves the seat screen's choices as they stand.
-    auto& change = ui::button("BtnChange", &box, {-4.3f, -6.0f},
+    auto& change = ui::button("BtnChange", &box, {-4.3f, -5.7f},
                               {{7.6f, 2.8f}, palette::kBlue, text::kChange, sprite::kIconBack, order})
                        .addComponent<ExitDialogue>();
     change.Dialogue = &lineUp;
@@ -200,23 +201,23 @@ SceneObject& addLineUp() {
 
 /// Landscape: the four seats in a row in the play order, the pawn count and the play button under them;
 /// the line-up centred, its warning over its top.
-constexpr float kSeatScale = 0.92f;
+constexpr float kSeatScale = 0.88f;
 constexpr Spot kLandscape[] = {
     {"Title", {0, 8.6f}},
     {"Hint", {0, 6.9f}},
     {"BtnBack", {-16.1f, 8.6f}},
-    {"Seats/SeatRed", {-12.75f, 1.6f}, kSeatScale},
-    {"Seats/SeatBlue", {-4.25f, 1.6f}, kSeatScale},
-    {"Seats/SeatYellow", {4.25f, 1.6f}, kSeatScale},
-    {"Seats/SeatGreen", {12.75f, 1.6f}, kSeatScale},
-    {"CoinsLabel", {-8.5f, -4.3f}},
-    {"Coins1", {-13.9f, -6.8f}},
-    {"Coins2", {-10.3f, -6.8f}},
-    {"Coins3", {-6.7f, -6.8f}},
-    {"Coins4", {-3.1f, -6.8f}},
-    {"BtnPlay", {8.5f, -6.8f}},
-    {"BtnSameAsLast", {8.5f, -3.2f}},
-    {"Warning/Box", {0, 4.8f}},
+    {"Seats/SeatRed", {-12.75f, 2.5f}, kSeatScale},
+    {"Seats/SeatBlue", {-4.25f, 2.5f}, kSeatScale},
+    {"Seats/SeatYellow", {4.25f, 2.5f}, kSeatScale},
+    {"Seats/SeatGreen", {12.75f, 2.5f}, kSeatScale},
+    {"CoinsLabel", {-8.5f, -2.9f}},
+    {"Coins1", {-13.9f, -5.15f}},
+    {"Coins2", {-10.3f, -5.15f}},
+    {"Coins3", {-6.7f, -5.15f}},
+    {"Coins4", {-3.1f, -5.15f}},
+    {"BtnPlay", {8.5f, -5.05f}},
+    {"BtnSameAsLast", {8.5f, -1.8f}},
+    {"Warning/Box", {0, 3.4f}},
 };
 
 } // namespace

@@ -15,7 +15,9 @@
 #include "platform/engine/gui.hpp"
 #include "platform/engine/sprite_renderer.hpp"
 #include "platform/engine/tap_target.hpp"
+#include "platform/services/ads.hpp"
 #include "platform/services/log.hpp"
+#include "platform/services/offline_ads.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/ui_kit.hpp"
@@ -193,7 +195,8 @@ class LayoutCoverage : public ::testing::TestWithParam<Window> {};
 
 // Every screen and dialog, as a person brings it up in a window of this size: the content spans the
 // window, nothing is drawn past its edge, no text runs over its plate or into another text, no two controls
-// that can be tapped overlap, a dialog's blocker covers the whole view and its panel stands in the middle.
+// that can be tapped overlap, a dialog's blocker covers the whole view and its panel stands in the middle,
+// and the banner advert at the bottom covers nothing that can be tapped or must be seen.
 TEST_P(LayoutCoverage, EveryScreenAndDialogFillsTheWindowWithNothingOverlappingOrCutOff) {
     const Window window = GetParam();
     for (const Screenful& screen : screenfuls()) {
@@ -201,8 +204,14 @@ TEST_P(LayoutCoverage, EveryScreenAndDialogFillsTheWindowWithNothingOverlappingO
         Harness h;
         h.resize(window.width, window.height);
         h.load(screen.scene);
+        platform::OfflineAdsSdk ads;
+        const std::unique_ptr<platform::BannerView> banner = ads.CreateBanner("", platform::AdPosition::Bottom);
+        banner->Show();
         if (screen.open) screen.open(h);
         h.step(30); // dialogs finish opening
+        const SceneObject* bannerObject = h.anyObject(std::string(platform::kOfflineBannerObject));
+        ASSERT_TRUE(bannerObject && bannerObject->activeInHierarchy());
+        const Box bannerBox = targetBox(*bannerObject->get<platform::TapTarget>());
         for (const std::string& line : platform::debugLines())
             EXPECT_EQ(line.find("the layout names"), std::string::npos) << line;
         const int blockerOrder = topBlockerOrder(h.engine());
@@ -221,8 +230,13 @@ TEST_P(LayoutCoverage, EveryScreenAndDialogFillsTheWindowWithNothingOverlappingO
                 EXPECT_TRUE(view.inside(box) && box.inside(view)) << item.object->name() << " " << box << " " << view;
                 continue;
             }
+            if (item.object == bannerObject) continue;
             content = content ? content->unite(box) : box;
             EXPECT_TRUE(box.inside(view)) << item.object->name() << " is cut off: " << box << " in " << view;
+            // What a dialog dims away may lie under the banner; what is shown above the dialog may not.
+            if (item.order > blockerOrder) {
+                EXPECT_FALSE(box.overlaps(bannerBox)) << item.object->name() << " lies under the banner: " << box;
+            }
             // Texts of the screen under an open dialog are dimmed away; the dialog's own must read.
             if (item.kind != DrawItem::Kind::Text || item.order <= blockerOrder) continue;
             if (const platform::SpriteRenderer* plate = plateOf(*item.object)) {
@@ -236,9 +250,14 @@ TEST_P(LayoutCoverage, EveryScreenAndDialogFillsTheWindowWithNothingOverlappingO
             texts.push_back(box);
         }
         ASSERT_TRUE(content.has_value());
-        const Box spanned{std::max(content->left, view.left), std::max(content->bottom, view.bottom),
-                          std::min(content->right, view.right), std::min(content->top, view.top)};
-        const float share = spanned.area() / view.area();
+        // The share of the design's room above the banner's strip, which is the strip's own.
+        const float roomHeight = 2 * halfH - platform::kBannerHeight;
+        const float roomWidth = std::min(2 * halfW, roomHeight * std::max(window.width, window.height) /
+                                                        static_cast<float>(std::min(window.width, window.height)));
+        const Box room{eye.x - roomWidth / 2, view.bottom + platform::kBannerHeight, eye.x + roomWidth / 2, view.top};
+        const Box spanned{std::max(content->left, room.left), std::max(content->bottom, room.bottom),
+                          std::min(content->right, room.right), std::min(content->top, room.top)};
+        const float share = spanned.area() / room.area();
         EXPECT_GE(share, window.minimumShare) << "content spans " << spanned;
         RecordProperty(screen.name, std::to_string(share));
 
@@ -281,7 +300,7 @@ TEST_P(LayoutCoverage, EveryScreenAndDialogFillsTheWindowWithNothingOverlappingO
         if (!screen.dialog.empty() && platform::Screen::arrangement() == platform::Arrangement::Landscape) {
             const platform::Vec3 box = scenes::ui::box(*h.anyObject(screen.dialog)).position();
             EXPECT_NEAR(box.x, eye.x, 0.01f);
-            EXPECT_NEAR(box.y, eye.y, 0.01f);
+            EXPECT_NEAR(box.y, eye.y + platform::kBannerHeight / 2, 0.01f); // the middle above the banner's strip
         }
     }
 }

@@ -122,7 +122,8 @@ TEST_F(BoardDialogs, ClosingTheEndOfMatchDialogLeavesItsTwoChoicesOnTheBoard) {
         ASSERT_TRUE(h.shown("MatchOverBar"));
         EXPECT_FALSE(rollRed()) << "the finished board stays still";
         const platform::Vec3 p = h.object(c.choice).position();
-        h.tapWorld({p.x + 3.6f, p.y - 1.1f}); // a corner of the choice
+        const platform::Vec2 size = h.object(c.choice).get<platform::TapTarget>()->size;
+        h.tapWorld({p.x + size.x / 2 - 0.2f, p.y - size.y / 2 + 0.1f}); // a corner of the choice
         EXPECT_EQ(h.engine().activeScene(), c.scene);
         EXPECT_FALSE(h.shown("MatchOverBar"));
         EXPECT_FALSE(AppController::_isDialogue);

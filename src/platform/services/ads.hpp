@@ -8,6 +8,10 @@ namespace platform {
 
 enum class AdPosition { Bottom, Top };
 
+/// The standard banner's height in world units (112 design pixels at 36 a unit): the strip along the
+/// bottom of the view that the game keeps free of its controls.
+inline constexpr float kBannerHeight = 112.0f / 36.0f;
+
 /// A banner advert as the ads SDK hands it out. Events are delivered on the main thread, between frames.
 class BannerView {
 public:

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 // Sizes in world units, from the sprites' pixel sizes at 36 pixels a unit.
-constexpr Vec2 kBannerSize{720.0f / 36.0f, 112.0f / 36.0f};
+constexpr Vec2 kBannerSize{720.0f / 36.0f, kBannerHeight};
 constexpr Vec2 kInterstitialSize{720.0f / 36.0f, 1280.0f / 36.0f};
 constexpr float kCloseSize = 64.0f / 36.0f;
 constexpr float kCloseMargin = 0.5f;
