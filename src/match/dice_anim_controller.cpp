@@ -1,5 +1,7 @@
 #include "match/dice_anim_controller.hpp"
 
+#include <array>
+
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
@@ -7,10 +9,10 @@
 #include "core/object_names.hpp"
 #include "core/utility.hpp"
 #include "match/computer_speed.hpp"
+#include "match/dice_source.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/messages.hpp"
-#include "platform/random.hpp"
 #include "platform/tap_target.hpp"
 
 namespace {
@@ -83,8 +85,9 @@ void DiceAnimController::Roll() {
     const platform::SceneObject& dice = gameObject();
     if (auto* audio = dice.get<platform::AudioSource>()) audio->Play();
     const int faces = static_cast<int>(diceImg.size());
-    firstFaceIndex = platform::random().range(0, faces, "dice");
-    secondFaceIndex = platform::random().range(0, faces, "dice");
+    const std::array<int, 2> faceIndexes = dice_source::nextRoll(faces);
+    firstFaceIndex = faceIndexes[0];
+    secondFaceIndex = faceIndexes[1];
     AppController::DiceRandomNumber = firstFaceIndex + 1;
     AppController::DiceRandomNUmber2 = secondFaceIndex + 1;
     MatchEvents::emit("roll", [] {
