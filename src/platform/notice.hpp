@@ -9,8 +9,8 @@ namespace platform {
 void showNotice(std::string text);
 
 /// Adds the current notice, if one is still due at app time `now` (its time starts at the first pass
-/// that draws it), to this frame's GUI labels, near the top of the screen and legible on any
-/// background (white text with a dark edge).
+/// that draws it), to this frame's GUI labels, near the top of the screen: white text on a dark plate,
+/// at least as large as the match caption and never under 12 px, each line broken to fit the screen.
 void drawNotice(double now);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "scenes/board_dialogs.hpp"
 
 #include <string>
+#include <vector>
 
 #include "art/sound.hpp"
 #include "board/board_layout.hpp"
@@ -8,6 +9,7 @@
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "scenes/board_overlay.hpp"
+#include "scenes/confirm_dialog.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/ui_kit.hpp"
 #include "shell/bool_true.hpp"
@@ -34,6 +36,8 @@ constexpr std::string_view kPaused = "Paused";
 constexpr std::string_view kResume = "Resume";
 constexpr std::string_view kRestart = "Restart";
 constexpr std::string_view kQuitGame = "Quit game";
+constexpr std::string_view kRestartQuestion = "Restart this match?";
+constexpr std::string_view kLeaveQuestion = "Leave this match?";
 } // namespace text
 
 namespace palette = art::palette;
@@ -107,8 +111,9 @@ SceneObject& addGameOver(const FinishingOrder& finishing, SceneObject& choicesBa
     return dialog;
 }
 
-/// The back key may open it over the end-of-match dialog or the rate-us prompt.
-SceneObject& addPauseDialog() {
+/// The back key may open it over the end-of-match dialog or the rate-us prompt. Restart and Quit game ask
+/// first; the back key closes their questions before the dialog.
+SceneObject& addPauseDialog(std::vector<SceneObject*>& questions) {
     SceneObject& dialog = ui::dialog("PauseDialog", {14, 15}, sprite::kUiPanel, ui::kOverDialogOrder);
     dialog.addComponent<DialogBoxes>();
     SceneObject& box = ui::box(dialog);
@@ -121,11 +126,24 @@ SceneObject& addPauseDialog() {
             .addComponent<ExitDialogue>();
     resume.Dialogue = &dialog;
     resume.Istrue = true;
-    addRestart("BtnRestart", box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order},
-               Board);
+    auto& restart =
+        ui::button("BtnRestart", &box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order})
+            .addComponent<ExitDialogue>();
     addRestart("BtnHome", box, {0, -2.8f}, {size, palette::kAmber, text::kMenu, sprite::kIconHome, order}, MainMenu);
-    ui::button("BtnExit", &box, {0, -5.5f}, {size, palette::kRed, text::kQuitGame, sprite::kIconQuit, order})
-        .addComponent<ExitBtn>();
+    auto& exit =
+        ui::button("BtnExit", &box, {0, -5.5f}, {size, palette::kRed, text::kQuitGame, sprite::kIconQuit, order})
+            .addComponent<ExitDialogue>();
+    // The questions after every button beneath them: components update in creation order, so the tap that
+    // answers No has been seen by those buttons, still covered, before the question goes.
+    const auto ask = [&questions](ExitDialogue& opener, std::string_view key, std::string_view question,
+                                  std::string_view icon) {
+        const ConfirmDialog confirm = addConfirmDialog(key, question, icon);
+        opener.Dialogue = confirm.dialog;
+        questions.push_back(confirm.dialog);
+        return confirm.yes;
+    };
+    ask(restart, "Restart", text::kRestartQuestion, sprite::kIconRestart)->addComponent<Restart>().level = Board;
+    ask(exit, "Exit", text::kLeaveQuestion, sprite::kIconQuit)->addComponent<ExitBtn>();
     return dialog;
 }
 
@@ -154,7 +172,7 @@ BoardDialogs addBoardDialogs() {
     auto& order = platform::engine().CreateObject("FinishingOrder").addComponent<FinishingOrder>();
     SceneObject& choicesBar = addChoicesBar();
     dialogs.GameOverDialogue = backKey.closedFirst = &addGameOver(order, choicesBar);
-    pause.Dialogue = backKey.EscapeDialog = &addPauseDialog();
+    pause.Dialogue = backKey.EscapeDialog = &addPauseDialog(backKey.questions);
     return dialogs;
 }
 

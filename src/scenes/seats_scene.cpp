@@ -187,10 +187,12 @@ SceneObject& addLineUp() {
         start.noneObj.push_back(indicators.none);
         y -= 2.6f;
     }
-    ui::button("BtnChange", &box, {-4.3f, -6.0f},
-               {{7.6f, 2.8f}, palette::kBlue, text::kChange, sprite::kIconBack, order})
-        .addComponent<SceneManager>()
-        .level = Seats;
+    // Change closes the line-up and leaves the seat screen's choices as they stand.
+    auto& change = ui::button("BtnChange", &box, {-4.3f, -6.0f},
+                              {{7.6f, 2.8f}, palette::kBlue, text::kChange, sprite::kIconBack, order})
+                       .addComponent<ExitDialogue>();
+    change.Dialogue = &lineUp;
+    change.Istrue = true;
     start.atleastOneHuman = &addWarning();
     return lineUp;
 }
@@ -241,10 +243,11 @@ void buildSeats() {
                             {{12, 2.8f}, palette::kBlue, text::kSameAsLastTime, sprite::kIconRestart})
                      .addComponent<SameAsLastTime>();
     same.playBttn = &play;
-    platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;
+    auto& escape = platform::engine().CreateObject("Escape").addComponent<EscapeScript>();
+    escape.GoToLevel = MainMenu;
     // The line-up after every control beneath it: components update in creation order, so those controls
     // see a tap on it while it still covers them.
-    same.lineUp = showLineUp.Dialogue = &addLineUp();
+    same.lineUp = showLineUp.Dialogue = escape.closesFirst = &addLineUp();
     addShellServices(Seats);
     layOut(kLandscape);
 }

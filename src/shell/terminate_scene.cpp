@@ -111,6 +111,10 @@ void TerminateScene::HandleBackKey() {
         else if (quitdialog->activeInHierarchy()) EscapeDialog = quitdialog;
         else EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
         ToggleEscapeDialog(*EscapeDialog);
+    } else if (const auto open = std::find_if(questions.begin(), questions.end(),
+                                              [](const auto* q) { return q->activeInHierarchy(); });
+               open != questions.end()) {
+        (*open)->SetActive(false);
     } else if (closedFirst && closedFirst->activeInHierarchy()) {
         QuitGame::Close(*closedFirst);
     } else if (showDialogOnEscape) {

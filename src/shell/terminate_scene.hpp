@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/app_state.hpp"
 #include "core/scene_numbers.hpp"
@@ -38,6 +39,9 @@ public:
     /// Outside the main menu: a dialog with a closing animation that the back key closes, while it is
     /// shown, instead of doing anything else.
     platform::SceneObject* closedFirst = nullptr;
+    /// Outside the main menu: questions over `EscapeDialog`; the back key closes a shown one, as its No
+    /// does, before anything else.
+    std::vector<platform::SceneObject*> questions;
     int OnEscapeGoToLevel = scenes::MainMenu;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
     AnimationBase EsccapeAnimationBaseOn = AnimationBase::position;

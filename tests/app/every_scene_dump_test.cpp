@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EverySceneDump,
                                                          {"BtnPause", "PauseDialogue", true},
                                                          {"PauseDialog", "DialogBoxes", false},
                                                          {"BtnResume", "ExitDialogue", true},
-                                                         {"BtnExit", "ExitBtn", true},
+                                                         {"BtnExitYes", "ExitBtn", true},
                                                          {"BoardEscape", "TerminateScene", true},
                                                          {"Main Camera", "SceneLayout", true}}}),
                          [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });

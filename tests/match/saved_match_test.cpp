@@ -13,9 +13,11 @@
 
 #include "app/human_tapper.hpp"
 #include "app/seat_list.hpp"
+#include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
+#include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
@@ -285,6 +287,51 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
     h->load(scenes::MainMenu);
     EXPECT_TRUE(h->shown("BtnContinue"));
     EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 0);
+}
+
+// A match saved by an earlier build, frozen as it was written: Red, a person, waits to choose a pawn for
+// a 4 and a capture's move of 20, Blue's two pawns on their goal form a blockade, a Yellow pawn sits in
+// its yard after a capture, three pawns a colour, capture-before-home on and the safe cells unmarked.
+TEST_F(ResumeAfterKill, AMatchSavedInTheFirstFormatStillContinuesAsItWasLeft) {
+    const fs::path folder = root / "game";
+    fs::create_directories(folder);
+    writeFile(folder / "saved-match.txt", readFile(fs::path(TABLORIX_TEST_DATA) / "saved_match_v1.txt"));
+    auto h = openProcess(folder);
+    h->load(scenes::MainMenu);
+    ASSERT_TRUE(h->shown("BtnContinue"));
+    h->tap("BtnContinue");
+    ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
+
+    EXPECT_EQ(AppController::SeatOf(R), U);
+    EXPECT_EQ(AppController::SeatOf(B), C);
+    EXPECT_EQ(AppController::SeatOf(Y), C);
+    EXPECT_EQ(AppController::SeatOf(G), N);
+    EXPECT_EQ(AppController::NumOfCoins, 3);
+    EXPECT_TRUE(AppController::SixAlsoBringsCoinOut);
+    EXPECT_TRUE(AppController::SixGivesAnotherTurn);
+    EXPECT_TRUE(AppController::MustKillAnOpponent);
+    EXPECT_TRUE(AppController::TurnOnKilling);
+    EXPECT_FALSE(AppController::ShowSafeCell);
+    EXPECT_TRUE(AppController::TurnOnReachingHome);
+    EXPECT_EQ(Coin::CurrentTurn, R);
+    EXPECT_EQ(AppController::DiceRandomNumber, 4);
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 20);
+    const int cells[4][4] = {{5, 67, 75, 0}, {84, 84, 3, 0}, {-1, 32, 92, 0}, {0, 0, 0, 0}};
+    for (std::size_t c = 0; c < 4; ++c)
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(ViewController::Find().CoinsOf(kPlayOrder[c])[i]->get<Coin>()->CurrentTilePosition, cells[c][i])
+                << colourName(kPlayOrder[c]) << " pawn " << i;
+    const auto& table = GameManager::Find().blockedIndexes;
+    EXPECT_EQ(std::count(table.begin(), table.end(), 84), 1) << "Blue's blockade on its goal";
+    const Coin& first = *ViewController::Find().CoinsOf(R)[0]->get<Coin>();
+    const Coin& second = *ViewController::Find().CoinsOf(R)[1]->get<Coin>();
+    EXPECT_TRUE(first.TakeInput && first.TakeInput2) << "the pawn on its start cell may take either die";
+    EXPECT_TRUE(second.TakeInput && !second.TakeInput2) << "the pawn on 67 would pass its goal with 20";
+    EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: pick a pawn to move");
+
+    std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
+    playToTheEnd(*h, tapper);
+    EXPECT_FALSE(fs::exists(folder / "saved-match.txt"));
 }
 
 TEST(SavedMatch, AFreshInstallOffersNoContinue) {

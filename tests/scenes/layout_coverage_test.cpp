@@ -151,6 +151,20 @@ const std::vector<Screenful>& screenfuls() {
         {"how to play", scenes::HowToPlay, {}, {}},
         {"match", scenes::Board, {}, {}},
         {"match with the pause dialog", scenes::Board, [](Harness& h) { h.tap("BtnPause"); }, "PauseDialog"},
+        {"match with the restart question", scenes::Board,
+         [](Harness& h) {
+             h.tap("BtnPause");
+             h.step(30);
+             h.tap("BtnRestart");
+         },
+         "ConfirmRestart"},
+        {"match with the leave question", scenes::Board,
+         [](Harness& h) {
+             h.tap("BtnPause");
+             h.step(30);
+             h.tap("BtnExit");
+         },
+         "ConfirmExit"},
         {"match with the end-of-match dialog", scenes::Board,
          [](Harness& h) {
              h.anyObject("GameOverDialogue")->SetActive(true);

@@ -171,9 +171,27 @@ TEST_F(SeatScreen, AFailedCheckLetsThePlayerChangeTheSeatsAndStartAgain) {
     h.runFor(2.6);
     h.tap("BtnChange");
     ASSERT_EQ(h.engine().activeScene(), scenes::Seats);
-    EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::Cpu) << "a fresh visit seats computers again";
-    setup_walk::startMatch(h, {1, 0, 3, 3});
+    EXPECT_FALSE(h.shown("LineUp"));
+    EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::User) << "the seats stay as chosen";
+    EXPECT_EQ(UserSelection::BluePlayerState, PlayerState::None);
+    setup_walk::startMatch(h, {0, 1, 0, 0}); // Blue back to a computer
     EXPECT_EQ(h.engine().activeScene(), scenes::Board);
+}
+
+// The back key closes what lies on top: the warning first, then the line-up, then the seat screen.
+TEST_F(SeatScreen, TheBackKeyClosesTheWarningThenTheLineUpThenLeaves) {
+    setup_walk::startMatch(h, {1, 3, 3, 3});
+    ASSERT_TRUE(h.shown("Warning"));
+    h.pressBack();
+    EXPECT_FALSE(h.shown("Warning"));
+    EXPECT_TRUE(h.shown("LineUp"));
+    h.pressBack();
+    EXPECT_FALSE(h.shown("LineUp"));
+    ASSERT_EQ(h.engine().activeScene(), scenes::Seats);
+    EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::User) << "the seats stay as chosen";
+    h.pressBack();
+    h.runFor(1);
+    EXPECT_EQ(h.engine().activeScene(), scenes::MainMenu);
 }
 
 TEST_F(SeatScreen, ComingBackAfterAMatchSeatsEveryButtonsSeatAsAComputer) {

@@ -5,6 +5,8 @@
 
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "platform/engine.hpp"
+#include "platform/url_opener.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 #include "support/board_fixture.hpp"
@@ -128,4 +130,28 @@ TEST(KeyboardMenus, AnOpenDialogKeepsTheFocusOnItsOwnButtons) {
     h.pressKey(Key::Enter);
     h.step(30);
     EXPECT_FALSE(h.shown("QuitDialog"));
+}
+
+// The rate-us prompt opens over a person's turn while the focus is on a pawn: the keys that played the board
+// bring the focus to Later, never to Rate, and never open the store.
+TEST_F(KeyboardMatch, TheRatePromptInAMatchOpensTheStoreOnNoKeyMeantForTheBoard) {
+    std::vector<std::string> opened;
+    platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    start({U, C, N, N});
+    h.forceDice(5, 3);
+    press({Key::Space});
+    waitFor("dispatch");
+    press({Key::Tab});
+    ASSERT_TRUE(ringOn(h, "RedPawn0"));
+    h.engine().SendMessage(h.object("Main Camera"), "DB");
+    ASSERT_TRUE(h.shown("RateUsGamePlay"));
+    press({Key::Enter});
+    EXPECT_TRUE(ringOn(h, "BtnLaterGamePlay"));
+    press({Key::Space, Key::Digit1, Key::Enter});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(h.shown("RateUsGamePlay")) << "Later closed it";
+    platform::setUrlOpener(nullptr);
 }
