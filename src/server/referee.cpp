@@ -31,6 +31,7 @@ namespace {
 // Something happens every few seconds of a match; this long without a rest point means it stalled.
 constexpr double kStallSeconds = 120;
 constexpr int kResumeFrames = 2;
+constexpr std::string_view kRatedKey = "RateUs";
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
 
@@ -220,7 +221,9 @@ Referee::Referee() {
     // The board as a phone in portrait shows it, so that taps land where a person's would.
     platform::Screen::width = kScreenWidth;
     platform::Screen::height = kScreenHeight;
+    // The server is no device: it never asks to be rated, a prompt that would stop its matches.
     platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
+    platform::preferences().SetInt(kRatedKey, 1);
     game_ = std::make_unique<HeadlessGame>();
 }
 Referee::~Referee() = default;

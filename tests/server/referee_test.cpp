@@ -11,34 +11,35 @@ using server::Act;
 using server::Advance;
 using server::Referee;
 
-// Plays a whole match by always taking the first offered act.
-TEST(Referee, PlaysAMatchFromRestToRest) {
+// Whole matches, each act the first one offered; the dice seeds are fixed so that every run plays the same
+// matches, among them pawns reaching home (where a rate-us prompt once stopped the server's match).
+TEST(Referee, PlaysMatchesFromRestToRestToTheirEnd) {
     Referee referee;
-    server::MatchSetup setup;
-    setup.seats = {PlayerState::User, PlayerState::Cpu, PlayerState::User, PlayerState::None};
-    setup.diceSeed = fair_dice::newSeed();
-    Advance advance = referee.start(setup);
-    std::vector<std::string> log = advance.events;
-    int acts = 0;
-    while (!advance.over && acts < 5000) {
-        const server::Offer& o = advance.offer;
-        Act act;
-        if (o.roll) act = {Act::Kind::Roll, 0};
-        else if (o.chooser >= 0) act = {Act::Kind::Die, o.dice.at(0)};
-        else act = {Act::Kind::Pawn, o.pawns.at(0)};
-        auto next = referee.act(setup, advance.position, act);
-        ASSERT_TRUE(std::holds_alternative<Advance>(next)) << std::get<std::string>(next);
-        advance = std::get<Advance>(std::move(next));
-        log.insert(log.end(), advance.events.begin(), advance.events.end());
-        ++acts;
+    for (const char* diceSeed : {"seed-a", "seed-b", "seed-c", "seed-d", "seed-e", "seed-f"}) {
+        server::MatchSetup setup;
+        setup.seats = {PlayerState::User, PlayerState::Cpu, PlayerState::User, PlayerState::None};
+        setup.diceSeed = diceSeed;
+        Advance advance = referee.start(setup);
+        std::vector<std::string> log = advance.events;
+        for (int acts = 0; !advance.over && acts < 5000; ++acts) {
+            const server::Offer& o = advance.offer;
+            Act act;
+            if (o.roll) act = {Act::Kind::Roll, 0};
+            else if (o.chooser >= 0) act = {Act::Kind::Die, o.dice.at(0)};
+            else act = {Act::Kind::Pawn, o.pawns.at(0)};
+            auto next = referee.act(setup, advance.position, act);
+            ASSERT_TRUE(std::holds_alternative<Advance>(next)) << diceSeed << ": " << std::get<std::string>(next);
+            advance = std::get<Advance>(std::move(next));
+            log.insert(log.end(), advance.events.begin(), advance.events.end());
+        }
+        EXPECT_TRUE(advance.over) << diceSeed;
+        // The log ends with the seed, and every roll in it follows from that seed.
+        std::stringstream events;
+        for (const std::string& line : log) events << line << '\n';
+        const fair_dice::Verdict verdict = fair_dice::verifyEvents(events);
+        EXPECT_EQ(verdict.failure, "") << diceSeed;
+        EXPECT_GT(verdict.rolls, 10) << diceSeed;
     }
-    EXPECT_TRUE(advance.over);
-    // The log ends with the seed, and every roll in it follows from that seed.
-    std::stringstream events;
-    for (const std::string& line : log) events << line << '\n';
-    const fair_dice::Verdict verdict = fair_dice::verifyEvents(events);
-    EXPECT_EQ(verdict.failure, "");
-    EXPECT_GT(verdict.rolls, 10);
 }
 
 // Acts the match does not offer are refused with the reason, and the match is as it was.
