@@ -12,6 +12,7 @@
 
 struct HeadlessMatchOptions {
     SeatList seats{PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu};
+    LevelList levels = kNormalLevels;
     HouseRules rules;
     int pawns = 4; // per colour, 1 to 4
     int matches = 1;
@@ -32,9 +33,9 @@ struct HeadlessMatchSummary {
     double wallSeconds = 0;
 };
 
-/// The `match` event that opens a match's events: its number and seed, the seats, the board's geometry
-/// and the rules in force. The board scene must be loaded.
-MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats);
+/// The `match` event that opens a match's events: its number and seed, the seats and computer levels, the board's
+/// geometry and the rules in force. The board scene must be loaded.
+MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats, const LevelList& levels);
 
 /// Plays matches one after another on the virtual clock, loading the board scene afresh for each.
 /// Match k is seeded with seed + k, so any single match can be replayed on its own.

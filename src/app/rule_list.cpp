@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "core/app_controller.hpp"
 
@@ -34,6 +35,7 @@ std::string ruleKeys() {
 
 std::optional<HouseRules> parseRuleList(std::string_view text, std::string& error) {
     HouseRules rules;
+    std::set<std::string_view> named;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -47,6 +49,11 @@ std::optional<HouseRules> parseRuleList(std::string_view text, std::string& erro
             if (candidate.key == key) rule = &candidate;
         if (!rule) {
             error = "unknown rule '" + std::string(key) + "' in --rules: the rules are " + ruleKeys();
+            return std::nullopt;
+        }
+        // Named twice is a contradiction or a slip, never a choice.
+        if (!named.insert(rule->key).second) {
+            error = "--rules names " + std::string(key) + " twice";
             return std::nullopt;
         }
         if (value != "on" && value != "off") {

@@ -17,6 +17,10 @@ PlayerState& AppController::SeatOf(PawnType colour) {
     return byColour(colour, s.RedPlayerState, s.BluePlayerState, s.YellowPlayerState, s.GreenPlayerState);
 }
 
+CpuLevel& AppController::LevelOf(PawnType colour) {
+    return core::appState.cpuLevels.at(static_cast<std::size_t>(colour));
+}
+
 platform::Sprite& AppController::IconOf(PawnType colour) {
     return byColour(colour, redUserIcon, blueUserIcon, yellowUserIcon, greenUserIcon);
 }

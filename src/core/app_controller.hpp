@@ -30,6 +30,8 @@ struct AppController {
     static bool& clearedFlag(PawnType colour);
     /// The seat state of a colour.
     static PlayerState& SeatOf(PawnType colour);
+    /// The level of a colour's seat, which counts while the seat is the computer's.
+    static CpuLevel& LevelOf(PawnType colour);
     /// The icon chosen for a colour's seat.
     static platform::Sprite& IconOf(PawnType colour);
     static constexpr bool& isReachedHome = core::appState.isReachedHome;

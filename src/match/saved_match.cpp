@@ -62,9 +62,11 @@ Json pawnState(const Coin& pawn) {
 Json snapshot(Rest rest, int chooserPawn) {
     ViewController& registry = ViewController::Find();
     GameManager& manager = GameManager::Find();
-    Json seats = Json::array(), icons = Json::array(), cleared = Json::array(), pawns = Json::array();
+    Json seats = Json::array(), levels = Json::array(), icons = Json::array(), cleared = Json::array(),
+         pawns = Json::array();
     for (PawnType colour : kPlayOrder) {
         seats.push_back(static_cast<int>(AppController::SeatOf(colour)));
+        levels.push_back(static_cast<int>(AppController::LevelOf(colour)));
         icons.push_back(AppController::IconOf(colour).path);
         cleared.push_back(AppController::clearedFlag(colour));
         Json row = Json::array();
@@ -78,6 +80,7 @@ Json snapshot(Rest rest, int chooserPawn) {
     const DiceAnimController& dice = *manager.DiceOf(Coin::CurrentTurn)->get<DiceAnimController>();
     const platform::Random::State random = platform::random().state();
     return {{"seats", seats},
+            {"levels", levels},
             {"icons", icons},
             {"rules", ruleFlags},
             {"look2", AppController::IsLook2},
@@ -149,6 +152,7 @@ bool valid(const Json& s) {
     };
     const bool shapes =
         all(s["seats"], 4, [](const Json& j) { return isInt(j, 0, 2); }) && all(s["icons"], 4, isIcon) &&
+        (!s.contains("levels") || all(s["levels"], 4, [](const Json& j) { return isInt(j, 0, 2); })) &&
         all(s["rules"], 6, isBool) && isBool(s["look2"]) && isInt(s["coins"], 1, 4) && isInt(s["players"], 2, 4) &&
         isInt(s["left"], 0, 3) && all(s["cleared"], 4, isBool) && isInt(s["turn"], 0, 3) &&
         all(s["dice"], 2, [](const Json& j) { return isInt(j, 0, kMaxDie); }) &&
@@ -223,6 +227,10 @@ void applyProcessState(const Json& s) {
     for (std::size_t i = 0; i < 4; ++i) {
         const PawnType colour = kPlayOrder[i];
         AppController::SeatOf(colour) = static_cast<PlayerState>(s["seats"][i].get<int>());
+        // A match saved before there were levels played its computers at Normal.
+        AppController::LevelOf(colour) = s.contains("levels")
+                                             ? levelFromNumber(s["levels"][i].get<int>()).value_or(CpuLevel::Normal)
+                                             : CpuLevel::Normal;
         AppController::IconOf(colour) = platform::Sprite{s["icons"][i].get<std::string>()};
         AppController::clearedFlag(colour) = s["cleared"][i].get<bool>();
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/animator.hpp"
+#include "platform/camera.hpp"
 #include "platform/gui.hpp"
 #include "platform/log.hpp"
 #include "platform/notice.hpp"
@@ -329,7 +330,7 @@ void Engine::runGui() {
     Gui::beginPass();
     runHook(
         guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
-    drawNotice(clock_.time);
+    drawNotice(clock_.time, Camera::main());
 }
 
 void Engine::destroyNow(SceneObject& object) {

@@ -69,12 +69,11 @@ std::optional<std::string> noticeAt(double now) {
 
 void showNotice(std::string text) { current() = Notice{std::move(text), std::nullopt}; }
 
-void drawNotice(double now) {
+void drawNotice(double now, const Camera* camera) {
     const auto text = noticeAt(now);
     if (!text) return;
     const auto width = static_cast<float>(Screen::width);
     const auto height = static_cast<float>(Screen::height);
-    const Camera* camera = Camera::main();
     const float pixelsPerUnit = camera ? height / (2 * camera->halfExtents().y) : height / kPortraitViewHeight;
     GuiStyle style;
     style.fontSize = std::max(kSmallestFont, static_cast<int>(std::ceil(kLineHeightUnits * pixelsPerUnit)));

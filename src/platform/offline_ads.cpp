@@ -196,7 +196,8 @@ private:
 
 } // namespace
 
-OfflineAdsSdk::OfflineAdsSdk(OfflineAdsSettings settings) : settings_(std::make_shared<OfflineAdsSettings>(settings)) {}
+OfflineAdsSdk::OfflineAdsSdk(const OfflineAdsSettings& settings)
+    : settings_(std::make_shared<OfflineAdsSettings>(settings)) {}
 
 void OfflineAdsSdk::Initialize(const std::string& appId) { logDebug("Offline adverts for application " + appId); }
 

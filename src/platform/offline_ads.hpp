@@ -40,7 +40,7 @@ inline constexpr int kOfflineInterstitialOrder = 1000000;
 /// close events arrive on the main thread between frames, through the engine's posted tasks.
 class OfflineAdsSdk : public AdsSdk {
 public:
-    explicit OfflineAdsSdk(OfflineAdsSettings settings = {});
+    explicit OfflineAdsSdk(const OfflineAdsSettings& settings = {});
 
     void Initialize(const std::string& appId) override;
     std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdPosition position) override;

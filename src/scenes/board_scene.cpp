@@ -142,6 +142,7 @@ SceneObject& addTiles() {
 std::vector<SceneObject*> addSafeMarkers() {
     SceneObject& parent = platform::engine().CreateObject("SafeCells");
     std::vector<SceneObject*> markers;
+    markers.reserve(std::size(board::kSafeCells));
     for (std::int32_t cell : board::kSafeCells)
         markers.push_back(&addSprite("Safe" + std::to_string(cell), &parent, board::cellPlace(cell).position,
                                      sprite::kCellSafeMarker, {1, 1}, kSafeMarker));

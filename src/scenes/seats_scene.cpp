@@ -27,8 +27,9 @@ namespace {
 namespace text {
 constexpr std::string_view kTitle = "Choose the players";
 constexpr std::string_view kHint = "Tap a seat to change who plays it";
-/// The seat captions a seat button steps through: entry 0 first, then 3, 2, 1.
-constexpr std::array<std::string_view, 4> kSeatCaptions{"Computer", "Empty", "Player", "Player"};
+/// The captions of a seat's looks, in the order its button keeps them.
+constexpr std::array<std::string_view, 6> kSeatCaptions{"Computer: Normal", "Empty",          "Player",
+                                                        "Player",           "Computer: Easy", "Computer: Hard"};
 constexpr std::string_view kPawnCount = "Pawns per colour";
 constexpr std::array<std::string_view, 4> kCounts{"1", "2", "3", "4"};
 constexpr std::string_view kPlay = "Play";

@@ -231,13 +231,13 @@ Referee::~Referee() = default;
 Advance Referee::start(const MatchSetup& setup) {
     Run run(*game_, setup, 0, {});
     platform::random().seed(setup.seed);
-    applySeats(setup.seats);
+    applySeats(setup.seats, setup.levels);
     applyRules(setup.rules);
     AppController::NumOfCoins = setup.pawns;
     AppController::IsLook2 = setup.look2;
     game_->engine.loadSceneNow(scenes::Board);
     run.events.insert(run.events.begin(),
-                      {matchStartEvent(0, setup.seed, setup.seats).dump(),
+                      {matchStartEvent(0, setup.seed, setup.seats, setup.levels).dump(),
                        MatchEvent{{"e", "dice-commitment"}, {"sha256", fair_dice::commitment(setup.diceSeed)}}.dump()});
     std::optional<Advance> advance = run.playToRest(0);
     if (!advance) throw std::runtime_error("a new match stalled before its first rest point");

@@ -17,6 +17,7 @@ namespace server {
 /// How a room's match is set up: who sits where, the rules, the pawns, the board look and the seeds.
 struct MatchSetup {
     SeatList seats{PlayerState::User, PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu};
+    LevelList levels = kNormalLevels; // of the computer seats
     HouseRules rules;
     int pawns = 4;
     bool look2 = false;

@@ -19,10 +19,13 @@ constexpr std::string_view kPawnsKey = "LastPawns";
 constexpr std::string_view kLookKey = "LastLook";
 constexpr std::string_view kRulesKey = "LastRules";
 constexpr std::string_view kSpeedKey = "LastSpeed";
+constexpr std::string_view kLevelsKey = "LastLevels";
 
 /// A seat as one of four values, two bits each in the play order: computer, person, person with the
 /// female icon, empty.
 enum SeatCode : int { Computer = 0, Person = 1, PersonFemale = 2, Empty = 3 };
+/// The computer levels, two bits each in the play order, of a set-up kept before there were levels.
+constexpr int kEveryComputerNormal = 0b01010101;
 
 SeatCode codeOf(PawnType colour) {
     switch (UserSelection::SeatOf(colour)) {
@@ -44,11 +47,16 @@ namespace last_setup {
 void Remember() {
     platform::Preferences& prefs = platform::preferences();
     int seats = 0;
-    for (std::size_t i = 0; i < kPlayOrder.size(); ++i) seats |= codeOf(kPlayOrder[i]) << (2 * i);
+    int levels = 0;
+    for (std::size_t i = 0; i < kPlayOrder.size(); ++i) {
+        seats |= codeOf(kPlayOrder[i]) << (2 * i);
+        levels |= static_cast<int>(AppController::LevelOf(kPlayOrder[i])) << (2 * i);
+    }
     int rules = 0;
     const auto flags = AppController::houseRules();
     for (std::size_t i = 0; i < flags.size(); ++i) rules |= (*flags[i] ? 1 : 0) << i;
     prefs.SetInt(kSeatsKey, seats);
+    prefs.SetInt(kLevelsKey, levels);
     prefs.SetInt(kPawnsKey, AppController::NumOfCoins);
     prefs.SetInt(kLookKey, AppController::IsLook2 ? 1 : 0);
     prefs.SetInt(kRulesKey, rules);
@@ -74,6 +82,7 @@ void SameAsLastTime::Update() {
 void SameAsLastTime::Restore() {
     const platform::Preferences& prefs = platform::preferences();
     const int seats = prefs.GetInt(kSeatsKey);
+    const int levels = prefs.GetInt(kLevelsKey, kEveryComputerNormal);
     for (platform::SceneObject* object : platform::engine().allObjects()) {
         if (auto* seat = object->get<UserSelection>()) {
             for (std::size_t i = 0; i < kPlayOrder.size(); ++i) {
@@ -82,7 +91,8 @@ void SameAsLastTime::Restore() {
                 const PlayerState state = code == Computer ? PlayerState::Cpu
                                           : code == Empty  ? PlayerState::None
                                                            : PlayerState::User;
-                seat->ShowSeat(state, code == PersonFemale);
+                const CpuLevel level = levelFromNumber(bitAt(levels, i, 2)).value_or(CpuLevel::Normal);
+                seat->ShowSeat(state, code == PersonFemale, level);
             }
         }
         if (auto* option = object->get<NumberOfCoins>(); option && option->number == prefs.GetInt(kPawnsKey, 4))

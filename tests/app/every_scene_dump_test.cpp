@@ -25,6 +25,8 @@ struct SceneContent {
     std::vector<KeyObject> objects;
 };
 
+void PrintTo(const SceneContent& c, std::ostream* os) { *os << "scene " << c.scene; }
+
 class EverySceneDump : public ::testing::TestWithParam<SceneContent> {};
 
 TEST_P(EverySceneDump, HoldsTheSceneKeyObjects) {

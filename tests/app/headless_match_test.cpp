@@ -27,7 +27,9 @@ protected:
     HeadlessMatchSummary play(const char* seats, int matches, std::uint64_t seed, const std::string& events,
                               HeadlessMatchOptions options = {}) {
         std::string error;
-        options.seats = *parseSeatList(seats, error);
+        const Seating seating = *parseSeatList(seats, error);
+        options.seats = seating.seats;
+        options.levels = seating.levels;
         options.matches = matches;
         options.seed = seed;
         options.eventsPath = (dir / events).string();
@@ -45,7 +47,7 @@ TEST_F(HeadlessMatch, EveryEventCarriesExactlyItsKeysAndEveryMatchEnds) {
     EXPECT_TRUE(summary.stalled.empty());
 
     const std::map<std::string, std::vector<std::string>> keys = {
-        {"match", {"e", "match", "seed", "seats", "W", "colours", "safe", "slots", "pawns", "rules"}},
+        {"match", {"e", "match", "seed", "seats", "levels", "W", "colours", "safe", "slots", "pawns", "rules"}},
         {"turn", {"e", "colour"}},
         {"roll", {"e", "colour", "d1", "d2"}},
         {"dispatch", {"e", "colour", "d1", "d2", "cells", "blocked", "blockers", "marks"}},
@@ -127,7 +129,7 @@ TEST_F(HeadlessMatch, ARunCountsTheSameWithoutAnEventsFile) {
         const HeadlessMatchSummary written = play(seats, 3, 8, "counted.jsonl");
         std::string error;
         HeadlessMatchOptions options;
-        options.seats = *parseSeatList(seats, error);
+        options.seats = parseSeatList(seats, error)->seats;
         options.matches = 3;
         options.seed = 8;
         const HeadlessMatchSummary counted = runHeadlessMatches(options);
@@ -199,14 +201,15 @@ TEST_F(HeadlessMatch, HouseRulesAndThePawnCountHoldInEveryMatch) {
 
 TEST(RuleList, NamesEachRuleOnOrOffAndKeepsTheRest) {
     std::string error;
-    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,sum-of-five=on,home-bonus=off", error);
+    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,home-bonus=off", error);
     ASSERT_TRUE(rules) << error;
     EXPECT_TRUE(rules->MustKillAnOpponent);
-    EXPECT_TRUE(rules->SixAlsoBringsCoinOut) << "the last word on a rule holds";
+    EXPECT_FALSE(rules->SixAlsoBringsCoinOut);
     EXPECT_FALSE(rules->TurnOnReachingHome);
     EXPECT_TRUE(rules->SixGivesAnotherTurn && rules->TurnOnKilling && rules->ShowSafeCell);
     for (const char* bad :
-         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on"}) {
+         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on",
+          "sum-of-five=off,sum-of-five=on", "safe-cells=on,safe-cells=on"}) {
         EXPECT_FALSE(parseRuleList(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
@@ -218,14 +221,30 @@ TEST(SeatList, AcceptsFourKnownSeatsWithTwoOccupied) {
         bool ok;
     };
     const Case cases[] = {
-        {"cpu,cpu,cpu,cpu", true},      {"user,none,none,cpu", true},
-        {"user,none,none,none", false}, {"cpu,cpu,cpu", false},
-        {"cpu,cpu,cpu,cpu,cpu", false}, {"cpu,CPU,cpu,cpu", false},
-        {"cpu,,cpu,cpu", false},        {"", false},
+        {"cpu,cpu,cpu,cpu", true},
+        {"user,none,none,cpu", true},
+        {"user,none,none,none", false},
+        {"cpu,cpu,cpu", false},
+        {"cpu,cpu,cpu,cpu,cpu", false},
+        {"cpu,CPU,cpu,cpu", false},
+        {"cpu,,cpu,cpu", false},
+        {"", false},
+        {"cpu-hard,cpu-easy,user,none", true},
+        {"cpu-normal,cpu,cpu,cpu", false},
+        {"cpu-Hard,cpu,cpu,cpu", false},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(parseSeatList(c.text, error).has_value(), c.ok) << c.text;
         EXPECT_EQ(error.empty(), c.ok) << c.text << ": " << error;
     }
+}
+
+TEST(SeatList, EachComputerSeatCarriesItsLevel) {
+    std::string error;
+    const Seating seating = *parseSeatList("cpu-hard,cpu,user,cpu-easy", error);
+    const SeatList seats{PlayerState::Cpu, PlayerState::Cpu, PlayerState::User, PlayerState::Cpu};
+    EXPECT_EQ(seating.seats, seats);
+    const LevelList levels{CpuLevel::Hard, CpuLevel::Normal, CpuLevel::Normal, CpuLevel::Easy};
+    EXPECT_EQ(seating.levels, levels);
 }

@@ -36,6 +36,8 @@ struct BlockLine {
     const char* line;
 };
 
+void PrintTo(const BlockLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
 class BlockadeLines : public BoardTest, public ::testing::WithParamInterface<BlockLine> {};
 
 TEST_P(BlockadeLines, EachColourWritesItsOwnLine) {

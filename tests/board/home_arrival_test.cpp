@@ -75,6 +75,8 @@ struct FinishCase {
     bool over;
 };
 
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+
 const FinishCase kFinishes[] = {
     {"TwoSeatsTheFirstToFinishEndsTheMatch", {U, C, N, N}, true},
     {"TheOnlyHumanFinishingEndsTheMatchAtOnce", {U, C, C, N}, true},

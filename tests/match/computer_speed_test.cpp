@@ -33,7 +33,7 @@ SpeedRun playAt(ComputerSpeed speed, const std::filesystem::path& file) {
     computer_speed::choose(speed);
     HeadlessMatchOptions options;
     std::string error;
-    options.seats = *parseSeatList("user,cpu,cpu,none", error);
+    options.seats = parseSeatList("user,cpu,cpu,none", error)->seats;
     options.matches = 2;
     options.seed = 5;
     options.eventsPath = file.string();

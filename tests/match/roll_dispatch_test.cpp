@@ -29,6 +29,8 @@ struct DispatchCase {
     int fillFreeSlots = 0; // written into every slot left free, to fill the table
 };
 
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr Marks kNone{};
 constexpr Marks kYardDie1{{{false, false}, {true, false}, {true, false}, {true, false}}};
 constexpr Marks kYardDie2{{{false, false}, {false, true}, {false, true}, {false, true}}};

@@ -135,9 +135,11 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
         int pawns = 4;
         bool mustCapture = false; // house rules away from their defaults travel with the saved match
         bool captureBonus = true;
+        LevelList levels = kNormalLevels;
     };
     const Case cases[] = {
         {{U, C, C, C}, 3},
+        {{C, U, C, C}, 89, 4, false, true, {CpuLevel::Hard, CpuLevel::Normal, CpuLevel::Easy, CpuLevel::Hard}},
         {{C, U, N, U}, 8},
         {{U, U, C, N}, 21},
         {{N, C, U, C}, 34},
@@ -147,7 +149,7 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
     // As the seat and rule screens leave things before the board loads.
     const auto setUp = [](const Case& c) {
         platform::random().seed(c.seed);
-        applySeats(c.seats);
+        applySeats(c.seats, c.levels);
         AppController::NumOfCoins = c.pawns;
         AppController::MustKillAnOpponent = c.mustCapture;
         AppController::TurnOnKilling = c.captureBonus;
@@ -265,6 +267,7 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
         {"a choice with nothing to choose", damaged([](auto& j) { j["rest"] = "choose"; })},
         {"a field missing", damaged([](auto& j) { j.erase("blocked"); })},
         {"a die too large", damaged([](auto& j) { j["dice"][0] = 99; })},
+        {"a computer level no level has", damaged([](auto& j) { j["levels"][1] = 3; })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

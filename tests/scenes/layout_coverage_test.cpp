@@ -187,6 +187,8 @@ struct Window {
     float minimumShare;
 };
 
+void PrintTo(const Window& w, std::ostream* os) { *os << w.width << "x" << w.height; }
+
 class LayoutCoverage : public ::testing::TestWithParam<Window> {};
 
 // Every screen and dialog, as a person brings it up in a window of this size: the content spans the

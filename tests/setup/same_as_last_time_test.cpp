@@ -32,7 +32,7 @@ TEST(SameAsLastTime, AFreshInstallHasNoSuchButton) {
 }
 
 /// The preferences after a whole set-up made through the screens and a match started from it: Red a
-/// person (female icon), Blue a computer, Yellow empty, Green a person (male icon), two pawns, the second
+/// person (female icon), Blue the Hard computer, Yellow empty, Green a person (male icon), two pawns, the second
 /// look, six no longer bringing a pawn out, Fast computers.
 std::optional<std::string> preferencesAfterOneSetUp() {
     auto storage = std::make_unique<platform::MemoryPreferenceStorage>();
@@ -44,9 +44,10 @@ std::optional<std::string> preferencesAfterOneSetUp() {
     h.load(scenes::MainMenu);
     h.tap("BtnLook2");
     h.load(scenes::Seats);
-    for (int i = 0; i < 2; ++i) h.tap("SeatRed");    // a person, female icon
-    for (int i = 0; i < 3; ++i) h.tap("SeatYellow"); // empty
-    h.tap("SeatGreen");                              // a person, male icon
+    for (int i = 0; i < 4; ++i) h.tap("SeatRed");    // through Hard and empty to a person, female icon
+    h.tap("SeatBlue");                               // the Hard computer
+    for (int i = 0; i < 2; ++i) h.tap("SeatYellow"); // empty
+    for (int i = 0; i < 3; ++i) h.tap("SeatGreen");  // a person, male icon
     h.tap("Coins2");
     setup_walk::startMatch(h, {0, 0, 0, 0});
     h.step(2);
@@ -63,7 +64,7 @@ struct RestoredSeat {
 };
 constexpr RestoredSeat kRestored[] = {
     {PawnType::Red, "SeatRed", PlayerState::User, art::sprite::kIconFemale, "Player"},
-    {PawnType::Blue, "SeatBlue", PlayerState::Cpu, art::sprite::kIconComputer, "Computer"},
+    {PawnType::Blue, "SeatBlue", PlayerState::Cpu, art::sprite::kIconComputer, "Computer: Hard"},
     {PawnType::Yellow, "SeatYellow", PlayerState::None, art::sprite::kIconEmpty, "Empty"},
     {PawnType::Green, "SeatGreen", PlayerState::User, art::sprite::kIconMale, "Player"},
 };
@@ -75,6 +76,7 @@ void expectRestoredSeats(const Harness& h) {
         EXPECT_EQ(UserSelection::IconOf(s.colour).path, s.icon);
         EXPECT_EQ(seatCaption(h, s.button), s.caption);
     }
+    EXPECT_EQ(AppController::LevelOf(PawnType::Blue), CpuLevel::Hard);
 }
 
 } // namespace
@@ -121,7 +123,7 @@ TEST(SameAsLastTime, ChangeAndBackOnTheLineUpShowTheSeatsThatWerePutBack) {
         expectRestoredSeats(h);
         EXPECT_TRUE(h.shown("BtnPlay"));
 
-        h.tap("SeatBlue"); // the restored computer becomes a person
+        for (int i = 0; i < 2; ++i) h.tap("SeatBlue"); // the restored Hard computer, through empty, becomes a person
         EXPECT_EQ(UserSelection::BluePlayerState, PlayerState::User);
         EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::User) << "the rest stays as put back";
         h.tap("BtnPlay");

@@ -91,6 +91,13 @@ TEST(KeyboardMenus, ArrowsAndEnterWalkFromTheMenuIntoAMatchAndEscapeStaysTheBack
     EXPECT_TRUE(ringOn(h, "BtnPlay")) << "the first press focuses the top control";
     h.pressKey(Key::Down);
     EXPECT_TRUE(ringOn(h, "BtnRules"));
+    h.pressKey(Key::Left);
+    EXPECT_TRUE(ringOn(h, "BtnPlay")) << "Left steps back as Up and Shift+Tab do";
+    h.pressKey(Key::Right);
+    EXPECT_TRUE(ringOn(h, "BtnRules"));
+    h.pressKey(Key::Up);
+    EXPECT_TRUE(ringOn(h, "BtnPlay"));
+    h.pressKey(Key::Down);
     h.pressKey(Key::Enter);
     ASSERT_EQ(h.engine().activeScene(), scenes::Rules);
     h.pressBack();
@@ -104,7 +111,7 @@ TEST(KeyboardMenus, ArrowsAndEnterWalkFromTheMenuIntoAMatchAndEscapeStaysTheBack
     h.pressKey(Key::Tab);
     h.pressKey(Key::Tab);
     EXPECT_TRUE(ringOn(h, "SeatBlue"));
-    h.pressKey(Key::Enter);
+    for (int press = 0; press < 3; ++press) h.pressKey(Key::Enter); // through Hard and empty
     EXPECT_EQ(UserSelection::BluePlayerState, PlayerState::User);
     while (!ringOn(h, "BtnPlay")) h.pressKey(Key::Right);
     h.pressKey(Key::Enter);

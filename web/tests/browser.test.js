@@ -112,8 +112,11 @@ function eventsSince(page, from) {
 // On the seat screen: Red becomes a person, the computers keep the other seats, and the match starts;
 // it returns once the first turn is handed over.
 async function seatRedAndStart(page) {
-  await phone.tapObject(page, SEATS, 'SeatRed'); // computer → person
-  await page.waitForTimeout(400);
+  // The Normal computer → the Hard computer → empty → a person.
+  for (let tap = 0; tap < 3; ++tap) {
+    await phone.tapObject(page, SEATS, 'SeatRed');
+    await page.waitForTimeout(400);
+  }
   await phone.tapObject(page, SEATS, 'Coins4');
   await page.waitForTimeout(600);
   await phone.tapObject(page, SEATS, 'BtnPlay');

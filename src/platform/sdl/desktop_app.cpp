@@ -9,17 +9,17 @@
 
 namespace platform::sdl {
 
-DesktopApp::DesktopApp(Engine& engine, int firstScene) : engine_(engine) {
+DesktopApp::DesktopApp(Engine& engine, int firstScene, const WindowShape& shape) : engine_(engine) {
     auto audio = std::make_unique<AudioAfterStart>([] { return std::make_unique<MixerAudioOutput>(); });
     audio_ = audio.get();
     engine_.setAudioOutput(std::move(audio));
     // The first scene is built at the window's first size before the window opens, and the pictures it
     // shows are painted on another thread while SDL brings up the window and its renderer.
-    useViewport(letterbox(Window::kDefaultWidth, Window::kDefaultHeight));
+    useViewport(letterbox(shape.width, shape.height));
     engine_.loadSceneNow(firstScene);
     {
         const SpritePreparer preparing(engine_.drawList());
-        window_ = std::make_unique<Window>();
+        window_ = std::make_unique<Window>(shape);
     }
     if (!window_->ok()) return;
     renderer_ = std::make_unique<Renderer>(window_->renderer());

@@ -158,7 +158,7 @@ void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, 
         SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
         SDL_RenderClear(renderer_);
     }
-    if (keepsFrames_ && updateKeptFrame(std::move(frame), camera, viewport)) {
+    if (keepsFrames_ && updateKeptFrame(frame, camera, viewport)) {
         SDL_RenderCopy(renderer_, kept_.texture, nullptr, &area);
     } else {
         SDL_RenderSetViewport(renderer_, &area);
@@ -172,7 +172,7 @@ void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, 
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool Renderer::updateKeptFrame(ShownFrame&& frame, const Camera* camera, Viewport viewport) {
+bool Renderer::updateKeptFrame(ShownFrame& frame, const Camera* camera, Viewport viewport) {
     if (kept_.texture == nullptr || kept_.viewport.w != viewport.w || kept_.viewport.h != viewport.h) {
         if (kept_.texture != nullptr) SDL_DestroyTexture(kept_.texture);
         kept_.valid = false;
