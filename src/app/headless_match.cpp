@@ -121,6 +121,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     HeadlessGame game;
     platform::Engine& engine = game.engine;
     platform::HeadlessBackend& backend = game.backend;
+    engine.setPresenting(options.presenting);
 
     int place = 0;
     long long matchTurns = 0;

@@ -19,6 +19,9 @@ struct HeadlessMatchOptions {
     std::uint64_t seed = 1;
     std::optional<std::string> eventsPath; // one JSON object per line for every match event
     bool progress = false;                 // a progress line on standard error
+    /// Makes what only shows on screen (glows, pulses, fireworks, the caption's sentence) as a window would;
+    /// nothing that a headless run writes depends on it.
+    bool presenting = false;
 };
 
 /// What a run of headless matches came to.

@@ -7,11 +7,6 @@ bool& AppController::clearedFlag(PawnType colour) {
     return byColour(colour, isRedCleared, isBlueCleared, isYellowCleared, isGreenCleared);
 }
 
-std::array<bool*, 6> AppController::houseRules() {
-    return {&SixGivesAnotherTurn, &SixAlsoBringsCoinOut, &ShowSafeCell,
-            &TurnOnKilling,       &TurnOnReachingHome,   &MustKillAnOpponent};
-}
-
 PlayerState& AppController::SeatOf(PawnType colour) {
     auto& s = core::appState;
     return byColour(colour, s.RedPlayerState, s.BluePlayerState, s.YellowPlayerState, s.GreenPlayerState);

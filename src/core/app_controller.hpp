@@ -44,8 +44,6 @@ struct AppController {
     static constexpr bool& TurnOnKilling = core::appState.TurnOnKilling;
     static constexpr bool& TurnOnReachingHome = core::appState.TurnOnReachingHome;
     static constexpr bool& MustKillAnOpponent = core::appState.MustKillAnOpponent;
-    /// The six house rules in a fixed order, for what keeps them (a saved match, the last set-up).
-    static std::array<bool*, 6> houseRules();
 
     // Dialogs and input blocking
     static constexpr bool& _isDialogue = core::appState._isDialogue;

@@ -12,6 +12,7 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "core/house_rules.hpp"
 #include "core/match_events.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
@@ -28,7 +29,7 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kHeaderLine = "tablorix-match 1\n";
 constexpr std::string_view kSetAsideLine = "set aside, damaged or from another version";
-constexpr int kMaxDie = 20; // a capture bonus is the largest value a die slot holds
+constexpr int kMaxDie = house_rules::kCaptureBonus; // the largest value a die slot holds
 constexpr float kMaxCoordinate = 100;
 
 struct Store {
@@ -76,7 +77,8 @@ Json snapshot(Rest rest, int chooserPawn) {
     Json killed = Json::array();
     for (PawnType colour : kPlayOrder) killed.push_back(manager.HasKilled(colour));
     Json ruleFlags = Json::array();
-    for (bool* rule : AppController::houseRules()) ruleFlags.push_back(*rule);
+    for (house_rules::Index rule : house_rules::kOldOrder)
+        ruleFlags.push_back(house_rules::inForce(house_rules::kRules[rule]));
     const DiceAnimController& dice = *manager.DiceOf(Coin::CurrentTurn)->get<DiceAnimController>();
     const platform::Random::State random = platform::random().state();
     return {{"seats", seats},
@@ -234,8 +236,8 @@ void applyProcessState(const Json& s) {
         AppController::IconOf(colour) = platform::Sprite{s["icons"][i].get<std::string>()};
         AppController::clearedFlag(colour) = s["cleared"][i].get<bool>();
     }
-    const auto flags = AppController::houseRules();
-    for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = s["rules"][i].get<bool>();
+    for (std::size_t i = 0; i < house_rules::kOldOrder.size(); ++i)
+        house_rules::inForce(house_rules::kRules[house_rules::kOldOrder[i]]) = s["rules"][i].get<bool>();
     AppController::IsLook2 = s["look2"].get<bool>();
     AppController::NumOfCoins = s["coins"].get<int>();
     AppController::numberOfPlayers = s["players"].get<int>();
@@ -271,18 +273,21 @@ void applyPawn(Coin& pawn, const Json& p, const ViewController::Pawns& colourPaw
         target->setEnabled(seat == PlayerState::User && pawn.CurrentTilePosition != pawn.FinalPosition);
 }
 
-/// The caption and the narration say what the continued match waits for: a roll, or a pawn of the
-/// colour on turn.
-void tellWhereItStands(PawnType turn, bool roll, const ViewController::Pawns& pawns) {
+/// The caption and the narration say what the continued match waits for: a roll (another one after
+/// doubles when the last roll still shows), or a pawn of the colour on turn.
+void tellWhereItStands(PawnType turn, bool roll, bool rolledBefore, const ViewController::Pawns& pawns) {
     const std::string colour(colourName(turn));
-    if (roll) return MatchEvents::retell({{"e", "turn"}, {"colour", colour}});
-    MatchEvent marks = MatchEvent::array();
-    for (const platform::SceneObject* pawn : pawns)
+    if (roll) return MatchEvents::retell({{"e", rolledBefore ? "again" : "turn"}, {"colour", colour}});
+    MatchEvent marks = MatchEvent::array(), cells = MatchEvent::array();
+    for (const platform::SceneObject* pawn : pawns) {
         marks.push_back({pawn->get<Coin>()->TakeInput, pawn->get<Coin>()->TakeInput2});
+        cells.push_back(pawn->get<Coin>()->CurrentTilePosition);
+    }
     MatchEvents::retell({{"e", "dispatch"},
                          {"colour", colour},
                          {"d1", AppController::DiceRandomNumber},
                          {"d2", AppController::DiceRandomNUmber2},
+                         {"cells", {{colour, std::move(cells)}}},
                          {"marks", std::move(marks)}});
 }
 
@@ -319,7 +324,7 @@ void applyBoard(GameManager& manager, const Json& s) {
     const bool computer = AppController::SeatOf(turn) == PlayerState::Cpu;
     ViewController::Pawns& pawns = registry.CoinsOf(turn);
 
-    tellWhereItStands(turn, s["rest"].get_ref<const std::string&>() == "roll", pawns);
+    tellWhereItStands(turn, s["rest"].get_ref<const std::string&>() == "roll", dice.hasClicked, pawns);
 
     // Carry on with what the match was waiting for.
     if (s["rest"].get_ref<const std::string&>() == "roll") {

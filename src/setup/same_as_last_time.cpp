@@ -1,10 +1,13 @@
 #include "setup/same_as_last_time.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "art/sprite_names.hpp"
 #include "core/app_controller.hpp"
+#include "core/house_rules.hpp"
 #include "core/utility.hpp"
 #include "match/computer_speed.hpp"
 #include "platform/engine.hpp"
@@ -17,7 +20,10 @@ namespace {
 constexpr std::string_view kSeatsKey = "LastSeats";
 constexpr std::string_view kPawnsKey = "LastPawns";
 constexpr std::string_view kLookKey = "LastLook";
-constexpr std::string_view kRulesKey = "LastRules";
+/// Each rule is kept under this prefix and its flag.
+constexpr std::string_view kRulePrefix = "LastRule";
+/// Earlier builds kept the rules as one bit field.
+constexpr std::string_view kOldRulesKey = "LastRules";
 constexpr std::string_view kSpeedKey = "LastSpeed";
 constexpr std::string_view kLevelsKey = "LastLevels";
 
@@ -40,6 +46,17 @@ int bitAt(int value, std::size_t index, int bits) {
     return (value >> (index * static_cast<std::size_t>(bits))) & ((1 << bits) - 1);
 }
 
+std::string ruleKey(const house_rules::Rule& rule) { return std::string(kRulePrefix) + std::string(rule.flag); }
+
+/// The rule as the last set-up kept it: by its name, or else in the bit field of earlier builds.
+bool keptRule(const platform::Preferences& prefs, std::size_t index) {
+    const house_rules::Rule& rule = house_rules::kRules[index];
+    if (prefs.HasKey(ruleKey(rule))) return prefs.GetInt(ruleKey(rule)) != 0;
+    const auto& old = house_rules::kOldOrder;
+    const auto bit = static_cast<std::size_t>(std::find(old.begin(), old.end(), index) - old.begin());
+    return bitAt(prefs.GetInt(kOldRulesKey), bit, 1) != 0;
+}
+
 } // namespace
 
 namespace last_setup {
@@ -52,14 +69,11 @@ void Remember() {
         seats |= codeOf(kPlayOrder[i]) << (2 * i);
         levels |= static_cast<int>(AppController::LevelOf(kPlayOrder[i])) << (2 * i);
     }
-    int rules = 0;
-    const auto flags = AppController::houseRules();
-    for (std::size_t i = 0; i < flags.size(); ++i) rules |= (*flags[i] ? 1 : 0) << i;
     prefs.SetInt(kSeatsKey, seats);
     prefs.SetInt(kLevelsKey, levels);
     prefs.SetInt(kPawnsKey, AppController::NumOfCoins);
     prefs.SetInt(kLookKey, AppController::IsLook2 ? 1 : 0);
-    prefs.SetInt(kRulesKey, rules);
+    for (const house_rules::Rule& rule : house_rules::kRules) prefs.SetInt(ruleKey(rule), house_rules::inForce(rule));
     prefs.SetInt(kSpeedKey, static_cast<int>(computer_speed::chosen()));
 }
 
@@ -99,8 +113,7 @@ void SameAsLastTime::Restore() {
             option->Choose();
     }
     AppController::IsLook2 = prefs.GetInt(kLookKey) != 0;
-    const int rules = prefs.GetInt(kRulesKey);
-    const auto flags = AppController::houseRules();
-    for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = bitAt(rules, i, 1) != 0;
+    for (std::size_t i = 0; i < house_rules::kRules.size(); ++i)
+        house_rules::inForce(house_rules::kRules[i]) = keptRule(prefs, i);
     computer_speed::choose(computer_speed::fromValue(prefs.GetInt(kSpeedKey)));
 }

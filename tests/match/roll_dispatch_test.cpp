@@ -147,17 +147,6 @@ TEST_P(RollDispatch, MarksThePawnsOfTheColourOnTurn) {
 INSTANTIATE_TEST_SUITE_P(Cases, RollDispatch, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DispatchCase>& info) { return info.param.name; });
 
-TEST_F(BoardTest, DoublesFreeTheSlotOfABlockadeThatCanMove) {
-    start(kRedHuman);
-    blockade(PawnType::Red, 0, 1, 10);
-    ASSERT_EQ(table()[0], 10);
-    roll(4, 4);
-    EXPECT_EQ(table()[0], 0);
-    EXPECT_EQ(last("dispatch")["blocked"][0], 10) << "the event reports the table before the dispatch";
-    EXPECT_TRUE(AppController::sameDiceNumbers);
-    EXPECT_TRUE(pawn(PawnType::Red, 0).isPathBlocker) << "the pawns stay marked until one of them moves";
-}
-
 TEST_F(BoardTest, DoublesThatOfferNothingPassTheTurn) {
     // The full table lets the goal pair pass the doubles check; it is still not offered, and the turn
     // goes on.

@@ -109,7 +109,21 @@ std::string sentenceAtRest(const fs::path& file) {
     const std::string colour(colourName(turn));
     const auto seat = std::find(std::begin(kPlayOrder), std::end(kPlayOrder), turn) - std::begin(kPlayOrder);
     const bool person = saved["seats"][static_cast<std::size_t>(seat)] == static_cast<int>(PlayerState::User);
-    if (saved["rest"] == "choose") return colour + ": pick a pawn to move";
+    if (saved["rest"] == "choose") {
+        // The dice some marked pawn may play, or a pawn to bring out.
+        bool first = false, second = false;
+        for (const auto& pawn : saved["pawns"][static_cast<std::size_t>(seat)]) {
+            const bool marked = pawn["marks"][0].get<bool>() || pawn["marks"][1].get<bool>();
+            if (marked && pawn["cell"].get<int>() < 1) return colour + ": bring a pawn out";
+            first = first || pawn["marks"][0].get<bool>();
+            second = second || pawn["marks"][1].get<bool>();
+        }
+        const std::string d1 = saved["dice"][0].dump(), d2 = saved["dice"][1].dump();
+        if (first && second) return colour + ": move " + (d1 == d2 ? d1 + " twice" : d1 + " or " + d2);
+        return colour + ": move " + (first ? d1 : d2);
+    }
+    // The last roll still shows only when doubles have earned another.
+    if (saved["shown"].get<bool>()) return "Doubles: " + colour + " rolls again";
     return person ? colour + ": your turn, tap the dice" : colour + "'s turn";
 }
 
@@ -330,7 +344,7 @@ TEST_F(ResumeAfterKill, AMatchSavedInTheFirstFormatStillContinuesAsItWasLeft) {
     const Coin& second = *ViewController::Find().CoinsOf(R)[1]->get<Coin>();
     EXPECT_TRUE(first.TakeInput && first.TakeInput2) << "the pawn on its start cell may take either die";
     EXPECT_TRUE(second.TakeInput && !second.TakeInput2) << "the pawn on 67 would pass its goal with 20";
-    EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: pick a pawn to move");
+    EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: move 4 or 20");
 
     std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
     playToTheEnd(*h, tapper);

@@ -134,3 +134,24 @@ TEST(SameAsLastTime, ChangeAndBackOnTheLineUpShowTheSeatsThatWerePutBack) {
         EXPECT_EQ(AppController::numberOfPlayers, 3);
     }
 }
+
+// Earlier builds kept the last set-up's rules as one bit field by position; such preferences still
+// give the same rules back.
+TEST(SameAsLastTime, TheRulesKeptByAnEarlierBuildStillComeBack) {
+    // Red a person, Blue and Green computers, Yellow empty; doubles again, the capture bonus and
+    // capture before going home on, the other three off.
+    const std::string earlier =
+        "tablorix-preferences 1\nLastSeats=49\nLastPawns=3\nLastLook=0\nLastRules=41\nLastSpeed=0\n";
+    Harness h(std::make_unique<platform::MemoryPreferenceStorage>(earlier));
+    h.load(scenes::Seats);
+    h.tap("BtnSameAsLast");
+    ASSERT_TRUE(h.shown("LineUp"));
+    EXPECT_EQ(UserSelection::SeatOf(PawnType::Yellow), PlayerState::None);
+    EXPECT_EQ(AppController::NumOfCoins, 3);
+    EXPECT_TRUE(AppController::SixGivesAnotherTurn);
+    EXPECT_TRUE(AppController::TurnOnKilling);
+    EXPECT_TRUE(AppController::MustKillAnOpponent);
+    EXPECT_FALSE(AppController::SixAlsoBringsCoinOut);
+    EXPECT_FALSE(AppController::ShowSafeCell);
+    EXPECT_FALSE(AppController::TurnOnReachingHome);
+}

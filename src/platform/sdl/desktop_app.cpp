@@ -8,11 +8,18 @@
 #include "platform/url_opener.hpp"
 
 namespace platform::sdl {
+namespace {
+
+// Pulses and breathing glows need about 20 new pictures a second, not 60.
+constexpr int kSlowMotionEvery = 3;
+
+} // namespace
 
 DesktopApp::DesktopApp(Engine& engine, int firstScene, const WindowShape& shape) : engine_(engine) {
     auto audio = std::make_unique<AudioAfterStart>([] { return std::make_unique<MixerAudioOutput>(); });
     audio_ = audio.get();
     engine_.setAudioOutput(std::move(audio));
+    engine_.setSlowMotionEvery(kSlowMotionEvery);
     // The first scene is built at the window's first size before the window opens, and the pictures it
     // shows are painted on another thread while SDL brings up the window and its renderer.
     useViewport(letterbox(shape.width, shape.height));
