@@ -61,9 +61,7 @@ Json roomToJson(const Room& room) {
             {"devices", devices},
             {"setup",
              {{"seats", setupSeats},
-              {"rules",
-               {r.SixAlsoBringsCoinOut, r.SixGivesAnotherTurn, r.MustKillAnOpponent, r.TurnOnKilling, r.ShowSafeCell,
-                r.TurnOnReachingHome}},
+              {"rules", r.on},
               {"pawns", room.setup.pawns},
               {"look2", room.setup.look2},
               {"seed", room.setup.seed},
@@ -99,10 +97,8 @@ std::optional<Room> roomFromJson(const Json& j) {
         for (int holder : room.holders)
             if (holder >= static_cast<int>(room.devices.size())) return std::nullopt;
         const Json& rules = j.at("setup").at("rules");
-        HouseRules& r = room.setup.rules;
-        bool* flags[] = {&r.SixAlsoBringsCoinOut, &r.SixGivesAnotherTurn, &r.MustKillAnOpponent,
-                         &r.TurnOnKilling,        &r.ShowSafeCell,        &r.TurnOnReachingHome};
-        for (std::size_t i = 0; i < 6; ++i) *flags[i] = rules.at(i).get<bool>();
+        if (rules.size() != room.setup.rules.on.size()) return std::nullopt;
+        for (std::size_t i = 0; i < rules.size(); ++i) room.setup.rules.on[i] = rules.at(i).get<bool>();
         room.setup.pawns = j.at("setup").at("pawns").get<int>();
         room.setup.look2 = j.at("setup").at("look2").get<bool>();
         room.setup.seed = j.at("setup").at("seed").get<std::uint64_t>();
