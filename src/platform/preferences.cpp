@@ -64,7 +64,8 @@ std::filesystem::path homeFolder() {
 
 } // namespace
 
-FilePreferenceStorage::FilePreferenceStorage(std::filesystem::path file) : file_(std::move(file)) {}
+FilePreferenceStorage::FilePreferenceStorage(std::filesystem::path file, Links links)
+    : file_(std::move(file)), links_(links) {}
 
 ReadResult FilePreferenceStorage::load() {
     ReadResult stored = readSmallFile(file_, kMaxBytes);
@@ -72,12 +73,17 @@ ReadResult FilePreferenceStorage::load() {
     return stored;
 }
 
-std::string FilePreferenceStorage::save(const std::string& contents) {
+std::optional<SaveFailure> FilePreferenceStorage::save(const std::string& contents) {
     std::error_code error;
     if (const auto folder = file_.parent_path(); !folder.empty()) std::filesystem::create_directories(folder, error);
-    const std::string failure =
-        error ? "cannot create its folder: " + error.message() : writeFileDurably(file_, contents);
-    return failure.empty() ? failure : file_.string() + ": " + failure;
+    std::optional<SaveFailure> failure =
+        error ? failureOf("cannot create its folder", error.value()) : writeFileDurably(file_, contents, links_);
+    if (failure) failure->detail = file_.string() + ": " + failure->detail;
+    return failure;
+}
+
+int FilePreferenceStorage::removeStaleTempFiles(std::chrono::seconds age) const {
+    return platform::removeStaleTempFiles(file_, age, links_);
 }
 
 std::string FilePreferenceStorage::remove() {
@@ -111,10 +117,10 @@ ReadResult MemoryPreferenceStorage::load() {
     return {ReadResult::Status::Read, *contents_, {}};
 }
 
-std::string MemoryPreferenceStorage::save(const std::string& contents) {
-    if (failSaves_) return "saving refused";
+std::optional<SaveFailure> MemoryPreferenceStorage::save(const std::string& contents) {
+    if (failSaves_) return SaveFailure{"saving refused", failurePlain_};
     contents_ = contents;
-    return {};
+    return std::nullopt;
 }
 
 Preferences::Preferences(std::unique_ptr<PreferenceStorage> storage) : storage_(std::move(storage)) { load(); }
@@ -134,8 +140,8 @@ void Preferences::SetInt(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), value);
     ++changes_;
     if (keepStored_) return;
-    if (const std::string failure = storage_->save(serialize(values_)); !failure.empty())
-        logWarning("prefs", "a change could not be saved (" + failure + ")");
+    if (const auto failure = storage_->save(serialize(values_)))
+        logWarning("prefs", "a change could not be saved (" + failure->detail + ")");
 }
 
 void Preferences::load() {

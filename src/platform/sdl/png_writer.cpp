@@ -34,8 +34,8 @@ bool writePng(const Image& image, const std::string& path) {
         logError("png", "cannot encode " + path + ": " + png.message);
         return false;
     }
-    if (const std::string failure = writeFileDurably(path, {encoded.data(), size}); !failure.empty()) {
-        logError("png", "cannot write " + path + ": " + failure);
+    if (const auto failure = writeFileDurably(path, {encoded.data(), size})) {
+        logError("png", "cannot write " + path + ": " + failure->detail);
         return false;
     }
     return true;
