@@ -6,6 +6,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -25,6 +28,8 @@ using tcp = asio::ip::tcp;
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+constexpr int kQuietSeconds = 30;
+
 struct Connection {
     asio::io_context io;
     websocket::stream<tcp::socket> ws{io};
@@ -33,6 +38,9 @@ struct Connection {
         tcp::resolver resolver(io);
         asio::connect(ws.next_layer(), resolver.resolve(host, std::to_string(port)));
         ws.next_layer().set_option(tcp::no_delay(true));
+        // A server that says nothing for this long has stopped serving the match: the read fails.
+        const timeval wait{kQuietSeconds, 0};
+        setsockopt(ws.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         ws.handshake(host, "/");
     }
     void send(const Json& message) {
@@ -162,6 +170,18 @@ ClientResult runClient(const ClientOptions& options) {
                     ++result.acts;
                 }
             }
+        } catch (const boost::system::system_error& error) {
+            if (state.over) break;
+            if (error.code() == asio::error::would_block || error.code() == asio::error::timed_out) {
+                result.failure = "the server said nothing for " + std::to_string(kQuietSeconds) + " s";
+                return result;
+            }
+            if (++failures > options.reconnects) {
+                result.failure = error.what();
+                return result;
+            }
+            ++addressIndex;
+            std::this_thread::sleep_for(std::chrono::duration<double>(options.reconnectPause));
         } catch (const std::exception& error) {
             if (state.over) break;
             if (++failures > options.reconnects) {

@@ -35,7 +35,8 @@ constexpr std::string_view kRatedKey = "RateUs";
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
 
-/// The saved match's storage during one advance: it remembers every save and where in the events it fell.
+/// The saved match's storage during one advance: it holds the last save, as a file would, and tells of
+/// every save, so that the advance knows where in the events it fell.
 class CapturingStorage : public platform::PreferenceStorage {
 public:
     CapturingStorage(std::string text, std::function<void(const std::string&)> onSave)
@@ -46,9 +47,10 @@ public:
         result.text = text_;
         return result;
     }
-    std::string save(const std::string& contents) override {
+    std::optional<platform::SaveFailure> save(const std::string& contents) override {
+        text_ = contents;
         if (!contents.empty()) onSave_(contents);
-        return {};
+        return std::nullopt;
     }
 
 private:

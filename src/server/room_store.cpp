@@ -39,7 +39,10 @@ std::vector<Room> FolderRoomStore::loadAll() {
 }
 
 std::string FolderRoomStore::save(const Room& room) {
-    return platform::writeFileDurably(folder_ / (room.code + std::string(kSuffix)), roomToJson(room).dump());
+    // A room's file stays in its folder: a link there never sends a room's text elsewhere.
+    const auto failure = platform::writeFileDurably(folder_ / (room.code + std::string(kSuffix)),
+                                                    roomToJson(room).dump(), platform::Links::WithinFolder);
+    return failure ? failure->detail : std::string();
 }
 
 void FolderRoomStore::remove(const std::string& code) {
@@ -52,7 +55,7 @@ std::string FolderRoomStore::check() {
     std::filesystem::create_directories(folder_, error);
     if (error) return "cannot make the folder " + folder_.string() + ": " + error.message();
     const std::filesystem::path probe = folder_ / ".check";
-    if (std::string failure = platform::writeFileDurably(probe, "ok"); !failure.empty()) return failure;
+    if (const auto failure = platform::writeFileDurably(probe, "ok")) return failure->detail;
     std::filesystem::remove(probe, error);
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) (void)entry;
     return error ? error.message() : std::string();
