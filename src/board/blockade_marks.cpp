@@ -5,7 +5,7 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 namespace {
 

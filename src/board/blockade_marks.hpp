@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
 
 /// Rings the cells of the blockades that stand, each in its colour, so a blockade reads at a glance.
 /// It watches the blockade table frame by frame and moves its rings only when the table changes.

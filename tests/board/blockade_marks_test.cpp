@@ -5,7 +5,7 @@
 
 #include "art/palette.hpp"
 #include "board/board_layout.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {
