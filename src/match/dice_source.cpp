@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/random.hpp"
+#include "platform/services/random.hpp"
 
 namespace dice_source {
 namespace {

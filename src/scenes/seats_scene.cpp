@@ -4,12 +4,12 @@
 #include "art/contrast.hpp"
 #include "core/object_names.hpp"
 #include "core/pawn_type.hpp"
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
-#include "scenes/shell_placement.hpp"
+#include "scenes/shell_services.hpp"
 #include "scenes/ui_kit.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/on_play_users.hpp"
@@ -17,9 +17,9 @@
 #include "setup/scene_manager.hpp"
 #include "setup/show_icons_user_selection.hpp"
 #include "setup/user_selection.hpp"
-#include "shell/dialog_on.hpp"
-#include "shell/escape_script.hpp"
-#include "shell/exit_dialogue.hpp"
+#include "shell/dialogs/dialog_on.hpp"
+#include "shell/dialogs/exit_dialogue.hpp"
+#include "shell/flow/escape_script.hpp"
 
 namespace scenes {
 namespace {

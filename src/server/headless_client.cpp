@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/random.hpp"
+#include "platform/services/random.hpp"
 
 namespace server {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/random.hpp"
+#include "platform/services/random.hpp"
 #include "server/referee.hpp"
 #include "server/room.hpp"
 #include "server/room_store.hpp"

@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "platform/file_store.hpp"
-#include "platform/log.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/file_store.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/preferences.hpp"
 #include "server/os_random.hpp"
 
 namespace server {
