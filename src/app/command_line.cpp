@@ -26,14 +26,15 @@
 #include "app/seat_list.hpp"
 #include "art/app_icon.hpp"
 #include "core/app_controller.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/random.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_app.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/narration_sink.hpp"
+#include "platform/services/preferences.hpp"
+#include "platform/services/random.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/ads_settings.hpp"
+#include "shell/ads/ads_settings.hpp"
 
 namespace {
 

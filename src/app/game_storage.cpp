@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "match/saved_match.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
 class GameManager;
 

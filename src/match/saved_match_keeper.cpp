@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/log.hpp"
-#include "platform/notice.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/notice.hpp"
 
 namespace saved_match {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace saved_match {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
 
 namespace scenes {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/tap_target.hpp"
 
 /// Stands before a control that sets up a new match (the menu's Play, the seat screen's "Same as last
 /// time"): while a saved match waits to be continued, a tap on the control opens `question` ("Start a new

@@ -12,8 +12,8 @@
 
 #include "app/game_storage.hpp"
 #include "app/seat_list.hpp"
-#include "platform/log.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/preferences.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
 #include "support/file_text.hpp"

@@ -1,4 +1,4 @@
-#include "platform/file_store.hpp"
+#include "platform/services/file_store.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace platform {
 namespace {

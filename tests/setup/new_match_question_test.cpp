@@ -6,9 +6,9 @@
 
 #include "app/seat_list.hpp"
 #include "match/saved_match.hpp"
-#include "platform/app.hpp"
-#include "platform/preferences.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/services/app.hpp"
+#include "platform/services/preferences.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
 #include "support/file_text.hpp"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/file_store.hpp"
-#include "platform/log.hpp"
+#include "platform/services/file_store.hpp"
+#include "platform/services/log.hpp"
 
 namespace platform::sdl {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace platform::web {
 
