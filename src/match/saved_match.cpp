@@ -262,12 +262,12 @@ bool reachable(const Saved& s) {
 }
 
 std::optional<Saved> parse(const std::string& text) {
-    if (!std::string_view(text).starts_with(kHeader)) return std::nullopt;
     const std::size_t lineEnd = text.find('\n');
+    if (!std::string_view(text).starts_with(kHeader) || lineEnd == std::string::npos) return std::nullopt;
     const std::string version = text.substr(kHeader.size(), lineEnd - kHeader.size());
     Saved s;
     if (version == "1") s.version = 1;
-    else if (version != std::to_string(kVersion) || lineEnd == std::string::npos) return std::nullopt;
+    else if (version != std::to_string(kVersion)) return std::nullopt;
     const Json j = Json::parse(text.begin() + static_cast<std::ptrdiff_t>(lineEnd + 1), text.end(), nullptr, false);
     if (!j.is_object()) return std::nullopt;
     for (const Field& field : kFields) {
