@@ -151,7 +151,8 @@ TEST_F(HeadlessMatch, LeavingOutWhatOnlyShowsOnScreenChangesNothingARunWrites) {
     for (const Arrangement& setUp : kArrangements) {
         std::string error;
         HeadlessMatchOptions options;
-        options.rules = *parseRuleList(setUp.rules, error);
+        // An empty list names no rule: the defaults.
+        if (setUp.rules[0]) options.rules = *parseRuleList(setUp.rules, error);
         options.pawns = setUp.pawns;
         std::array<HeadlessMatchSummary, 2> summaries;
         std::array<std::string, 2> events, narration;
