@@ -1,6 +1,8 @@
 #include "app/hard_weights_setting.hpp"
 
-#include <charconv>
+#include <array>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -8,19 +10,19 @@
 #include "platform/log.hpp"
 
 std::optional<ai::Weights> parseHardWeights(std::string_view text) {
+    // strtod, as the browser's standard library reads no floating-point number with from_chars.
+    const std::string copy(text);
     std::array<double, ai::kWeightNames.size()> list{};
-    std::size_t count = 0;
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    while (count < list.size()) {
-        const auto [next, error] = std::from_chars(at, end, list[count]);
-        if (error != std::errc{} || next == at) return std::nullopt;
-        ++count;
-        at = next;
-        if (at == end) break;
-        if (*at++ != ',') return std::nullopt;
+    const char* at = copy.c_str();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0 && *at++ != ',') return std::nullopt;
+        if (*at == '\0' || std::isspace(static_cast<unsigned char>(*at))) return std::nullopt;
+        char* end = nullptr;
+        list[i] = std::strtod(at, &end);
+        if (end == at || !std::isfinite(list[i])) return std::nullopt;
+        at = end;
     }
-    if (count != list.size() || at != end) return std::nullopt;
+    if (*at != '\0') return std::nullopt;
     return ai::weightsFrom(list);
 }
 

@@ -425,18 +425,21 @@ std::vector<int> blockades(ViewController& registry) {
     return table;
 }
 
-/// The caption and the narration say what the continued match waits for: a roll, or a pawn of the
-/// colour on turn.
-void tellWhereItStands(PawnType turn, bool roll, const ViewController::Pawns& pawns) {
+/// The caption and the narration say what the continued match waits for: a roll (another one after
+/// doubles when the last roll still shows), or a pawn of the colour on turn.
+void tellWhereItStands(PawnType turn, bool roll, bool rolledBefore, const ViewController::Pawns& pawns) {
     const std::string colour(colourName(turn));
-    if (roll) return MatchEvents::retell({{"e", "turn"}, {"colour", colour}});
-    MatchEvent marks = MatchEvent::array();
-    for (const platform::SceneObject* pawn : pawns)
+    if (roll) return MatchEvents::retell({{"e", rolledBefore ? "again" : "turn"}, {"colour", colour}});
+    MatchEvent marks = MatchEvent::array(), cells = MatchEvent::array();
+    for (const platform::SceneObject* pawn : pawns) {
         marks.push_back({pawn->get<Coin>()->TakeInput, pawn->get<Coin>()->TakeInput2});
+        cells.push_back(pawn->get<Coin>()->CurrentTilePosition);
+    }
     MatchEvents::retell({{"e", "dispatch"},
                          {"colour", colour},
                          {"d1", AppController::DiceRandomNumber},
                          {"d2", AppController::DiceRandomNUmber2},
+                         {"cells", {{colour, std::move(cells)}}},
                          {"marks", std::move(marks)}});
 }
 
@@ -470,7 +473,7 @@ void applyBoard(GameManager& manager, const Saved& s) {
     ViewController::Pawns& pawns = registry.CoinsOf(turn);
     // The marks are the dispatch's for these dice.
     if (s.rest == Rest::Choose) manager.MarkMoves(pawns);
-    tellWhereItStands(turn, s.rest == Rest::Roll, pawns);
+    tellWhereItStands(turn, s.rest == Rest::Roll, dice.hasClicked, pawns);
 
     // Carry on with what the match was waiting for.
     if (s.rest == Rest::Roll) {

@@ -53,6 +53,9 @@ protected:
     /// Steps out of the per-frame Update pass, or back into it at its place in creation order: a component
     /// with nothing to do frame by frame until something calls it stays out of the loop meanwhile.
     void setUpdating(bool on);
+    /// For a class whose Update acts only on a press that begins in its frame (a button polling its tap
+    /// target): the engine leaves it out of frames in which no press begins.
+    void setStepsOnPressOnly(bool on) { pressOnly_ = on; }
 
 private:
     friend class SceneObject;
@@ -67,7 +70,8 @@ private:
     bool live_ = false; // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
     bool hasUpdate_ = true;
-    bool updating_ = true; // see setUpdating
+    bool updating_ = true;   // see setUpdating
+    bool pressOnly_ = false; // see setStepsOnPressOnly
     bool hasGui_ = true;
     bool animator_ = false; // an Animator, advanced in the animation pass
 };

@@ -270,8 +270,13 @@ template <class Hook, class Has> void Engine::runHook(PassList& list, Hook hook,
 }
 
 void Engine::runUpdates() {
+    const bool press = input_.pressBegan();
     runHook(
-        updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_ && c.updating_; });
+        updaters_,
+        [press](Component& c) {
+            if (press || !c.pressOnly_) c.Update();
+        },
+        [](const Component& c) { return c.hasUpdate_ && c.updating_; });
 }
 
 Component* Engine::liveTarget(std::uint64_t component) const {
@@ -320,7 +325,7 @@ void Engine::runGui() {
     Gui::beginPass();
     runHook(
         guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
-    drawNotice(clock_.time, Camera::main());
+    if (noticeWaiting()) drawNotice(clock_.time, Camera::main());
 }
 
 void Engine::destroyNow(SceneObject& object) {

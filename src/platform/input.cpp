@@ -14,6 +14,11 @@ void Input::backDown() { queue_.push_back({Kind::BackDown, 0, {}}); }
 void Input::backUp() { queue_.push_back({Kind::BackUp, 0, {}}); }
 void Input::keyDown(Key key) { queue_.push_back({Kind::KeyDown, static_cast<int>(key), {}}); }
 
+bool Input::pressBegan() const {
+    return pointerWentDown_ ||
+           std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
+
 void Input::beginFrame() {
     // Fingers that ended last frame are gone; the rest are stationary until an event says otherwise.
     std::erase_if(fingers_, [](const auto& f) {

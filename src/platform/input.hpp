@@ -45,6 +45,8 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     bool pointerWentDown() const { return pointerWentDown_; }
+    /// Whether a press begins in this frame: the pointer going down or any finger touching.
+    bool pressBegan() const;
     bool pointerWentUp() const { return pointerWentUp_; }
     bool pointerHeld() const { return pointerHeld_; }
     Vec2 pointerPosition() const { return pointerPosition_; }

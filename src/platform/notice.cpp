@@ -69,6 +69,8 @@ std::optional<std::string> noticeAt(double now) {
 
 void showNotice(std::string text) { current() = Notice{std::move(text), std::nullopt}; }
 
+bool noticeWaiting() { return current().has_value(); }
+
 void drawNotice(double now, const Camera* camera) {
     const auto text = noticeAt(now);
     if (!text) return;

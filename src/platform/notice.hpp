@@ -9,6 +9,8 @@ class Camera;
 /// A short message to the person (a page that could not be opened), drawn over everything for a few
 /// seconds of app time by the engine's GUI pass. A new notice replaces the one shown.
 void showNotice(std::string text);
+/// Whether a notice is shown or waits for its first pass.
+bool noticeWaiting();
 
 /// Adds the current notice, if one is still due at app time `now` (its time starts at the first pass
 /// that draws it), to this frame's GUI labels, near the top of the screen: white text on a dark plate,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/ui_kit.hpp"
+#include "shell/dialog_announcement.hpp"
 #include "shell/dialog_boxes.hpp"
 #include "shell/exit_dialogue.hpp"
 
@@ -22,6 +23,7 @@ ConfirmDialog addConfirmDialog(std::string_view key, std::string_view question, 
     const std::string name(key);
     platform::SceneObject& dialog = ui::dialog("Confirm" + name, {14, 8.4f}, art::sprite::kUiPanel, ui::kQuestionOrder);
     dialog.addComponent<DialogBoxes>();
+    dialog.addComponent<DialogAnnouncement>();
     platform::SceneObject& box = ui::box(dialog);
     const int order = ui::kQuestionOrder + 2;
     ui::sprite("Icon", &box, {0, 2.5f}, icon, {1.9f, 1.9f}, order, ui::tint(palette::kDeepRed));

@@ -30,6 +30,8 @@ namespace sprite = art::sprite;
 using platform::SceneObject;
 
 constexpr platform::Vec2 kSwitchSize{3.6f, 1.8f};
+/// Letters of 12 pixels or more on a phone held sideways, where the landscape rows are drawn smaller.
+constexpr float kRowTextHeight = 0.8f;
 
 /// One row: the rule's text and its switch, drawn over the switch's off look so that a switch that is
 /// off (and not drawn) still shows where it is.
@@ -37,7 +39,7 @@ template <class Switch> void addRule(std::string name, float y, house_rules::Ind
     const std::string caption = house_rules::label(house_rules::kRules[shown]);
     SceneObject& row = ui::sprite(name + "Row", nullptr, {0, y}, sprite::kUiButton, {18.4f, 3.4f}, ui::kContentOrder,
                                   ui::tint(palette::kWhite, 0.92f));
-    ui::label("Text", &row, {-2.3f, 0}, caption, 0.78f, ui::kContentOrder + 1, ui::tint(palette::kInk), true);
+    ui::label("Text", &row, {-2.3f, 0}, caption, kRowTextHeight, ui::kContentOrder + 1, ui::tint(palette::kInk), true);
     ui::sprite("SwitchBase", &row, {6.4f, 0}, sprite::kUiSwitchOff, kSwitchSize, ui::kContentOrder + 1);
     SceneObject& toggle =
         ui::sprite(std::move(name), &row, {6.4f, 0}, sprite::kUiSwitchOn, kSwitchSize, ui::kContentOrder + 2);
@@ -51,8 +53,8 @@ template <class Switch> void addRule(std::string name, float y, house_rules::Ind
 void addComputerSpeed(float y) {
     SceneObject& row = ui::sprite("ComputerSpeedRow", nullptr, {0, y}, sprite::kUiButton, {18.4f, 3.0f},
                                   ui::kContentOrder, ui::tint(palette::kWhite, 0.92f));
-    ui::label("Text", &row, {-2.3f, 0}, text::kComputerSpeed, 0.78f, ui::kContentOrder + 1, ui::tint(palette::kInk),
-              true);
+    ui::label("Text", &row, {-2.3f, 0}, text::kComputerSpeed, kRowTextHeight, ui::kContentOrder + 1,
+              ui::tint(palette::kInk), true);
     SceneObject& button = ui::button("ComputerSpeed", &row, {6.4f, 0},
                                      {{4.4f, 2.2f}, palette::kBlue, text::kWidestChoice, {}, ui::kContentOrder + 1});
     button.addComponent<ComputerSpeedChoice>().caption = button.findChild("Caption")->get<platform::TextElement>();

@@ -15,6 +15,7 @@
 #include "shell/bg_music.hpp"
 #include "shell/btn_music_click.hpp"
 #include "shell/btn_theme_click.hpp"
+#include "shell/dialog_announcement.hpp"
 #include "shell/dialog_boxes.hpp"
 #include "shell/exit_dialogue.hpp"
 #include "shell/frame_animation.hpp"
@@ -113,6 +114,7 @@ void addMenuServices() {
 SceneObject& addRatePrompt() {
     SceneObject& prompt = ui::dialog("RateUsGamePlay", {16, 10});
     prompt.addComponent<DialogBoxes>();
+    prompt.addComponent<DialogAnnouncement>();
     SceneObject& box = ui::box(prompt);
     const int order = ui::kDialogOrder + 2;
     ui::label("Title", &box, {0, 2.8f}, text::kRateTitle, 1.1f, order, ui::tint(palette::kInk), true);

@@ -12,7 +12,11 @@ bool ShowIconsUserSelection::answer(std::string_view name) {
     return platform::answerFrom(*this, table, name);
 }
 
-void ShowIconsUserSelection::Start() { Invoke("Fun", 0.2); }
+void ShowIconsUserSelection::Start() {
+    Invoke("Fun", 0.2);
+    // On the board the icons are shown once, at the start; elsewhere they follow the seats every frame.
+    if (isGP) setUpdating(false);
+}
 
 void ShowIconsUserSelection::Fun() {
     auto& renderer = *gameObject().get<platform::SpriteRenderer>();

@@ -5,7 +5,10 @@
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
 
-void SoundManager::Start() { tapTarget_ = gameObject().get<platform::TapTarget>(); }
+void SoundManager::Start() {
+    tapTarget_ = gameObject().get<platform::TapTarget>();
+    setStepsOnPressOnly(true);
+}
 
 void SoundManager::Update() {
     if (!Utility::isClicked_2D(tapTarget_)) return;

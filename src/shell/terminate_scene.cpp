@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -117,6 +118,9 @@ void TerminateScene::HandleBackKey() {
         (*open)->SetActive(false);
     } else if (closedFirst && closedFirst->activeInHierarchy()) {
         QuitGame::Close(*closedFirst);
+    } else if (closedFirst && AppController::IsGameOver) {
+        // Nothing is left to pause: the end of the match comes back instead.
+        closedFirst->SetActive(true);
     } else if (showDialogOnEscape) {
         ToggleEscapeDialog(*EscapeDialog);
     } else {

@@ -37,7 +37,7 @@ public:
     bool showDialogOnEscape = false;
     platform::SceneObject* EscapeDialog = nullptr;
     /// Outside the main menu: a dialog with a closing animation that the back key closes, while it is
-    /// shown, instead of doing anything else.
+    /// shown, instead of doing anything else; once the match is over the back key opens it again.
     platform::SceneObject* closedFirst = nullptr;
     /// Outside the main menu: questions over `EscapeDialog`; the back key closes a shown one, as its No
     /// does, before anything else.

@@ -151,8 +151,11 @@ TEST_F(HeadlessMatch, LeavingOutWhatOnlyShowsOnScreenChangesNothingARunWrites) {
     for (const Arrangement& setUp : kArrangements) {
         std::string error;
         HeadlessMatchOptions options;
-        // An empty list names no rule: the defaults.
-        if (setUp.rules[0]) options.rules = *parseRuleList(setUp.rules, error);
+        if (*setUp.rules) {
+            const auto rules = parseRuleList(setUp.rules, error);
+            ASSERT_TRUE(rules) << error;
+            options.rules = *rules;
+        }
         options.pawns = setUp.pawns;
         std::array<HeadlessMatchSummary, 2> summaries;
         std::array<std::string, 2> events, narration;

@@ -99,8 +99,17 @@ std::optional<std::string> firstDifference(const std::vector<MatchEvent>& a, con
     return std::nullopt;
 }
 
-/// What the caption of a continued match says, from the saved match: the roll or the pawn it waits for.
-std::string sentenceAtRest(const fs::path& file) {
+/// The die marks of the pawns of the colour on turn.
+std::vector<std::array<bool, 2>> marksOnTurn() {
+    std::vector<std::array<bool, 2>> marks;
+    for (platform::SceneObject* pawn : ViewController::Find().CoinsOf(Coin::CurrentTurn))
+        marks.push_back({pawn->get<Coin>()->TakeInput, pawn->get<Coin>()->TakeInput2});
+    return marks;
+}
+
+/// What the caption of a continued match says, from the saved match and the marks the match had when
+/// it was saved: the roll or the pawn it waits for.
+std::string sentenceAtRest(const fs::path& file, const std::vector<std::array<bool, 2>>& marks) {
     std::ifstream in(file);
     std::string header;
     std::getline(in, header);
@@ -109,7 +118,22 @@ std::string sentenceAtRest(const fs::path& file) {
     const std::string colour(colourName(turn));
     const auto seat = std::find(std::begin(kPlayOrder), std::end(kPlayOrder), turn) - std::begin(kPlayOrder);
     const bool person = saved["seats"][static_cast<std::size_t>(seat)] == static_cast<int>(PlayerState::User);
-    if (saved["rest"] == "choose") return colour + ": pick a pawn to move";
+    if (saved["rest"] == "choose") {
+        // The dice some marked pawn may play, or a pawn to bring out.
+        bool first = false, second = false;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const bool marked = marks[i][0] || marks[i][1];
+            if (marked && saved["pawns"][static_cast<std::size_t>(seat)][i]["cell"].get<int>() < 1)
+                return colour + ": bring a pawn out";
+            first = first || marks[i][0];
+            second = second || marks[i][1];
+        }
+        const std::string d1 = saved["dice"][0].dump(), d2 = saved["dice"][1].dump();
+        if (first && second) return colour + ": move " + (d1 == d2 ? d1 + " twice" : d1 + " or " + d2);
+        return colour + ": move " + (first ? d1 : d2);
+    }
+    // The last roll still shows only when doubles have earned another.
+    if (saved["shown"].get<bool>()) return "Doubles: " + colour + " rolls again";
     return person ? colour + ": your turn, tap the dice" : colour + "'s turn";
 }
 
@@ -183,6 +207,7 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
 
         std::vector<MatchEvent> expected;
         std::vector<platform::Vec3> placesAtSave;
+        std::vector<std::array<bool, 2>> marksAtSave;
         { // The same match, uninterrupted; it needs no disk.
             Harness h;
             saved_match::install(std::make_unique<platform::MemoryPreferenceStorage>());
@@ -191,13 +216,16 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
             const long long base = saved_match::saveCount();
             h.load(scenes::Board);
             std::optional<HumanTapper> tapper(std::in_place, kFirstTapper);
-            playToTheEnd(h, tapper, base + lastSave, [&] { placesAtSave = pawnPlaces(); });
+            playToTheEnd(h, tapper, base + lastSave, [&] {
+                placesAtSave = pawnPlaces();
+                marksAtSave = marksOnTurn();
+            });
             expected = log.after(base + lastSave);
         }
         ASSERT_FALSE(expected.empty());
 
         { // The next start of the game, from what the disk held.
-            const std::string told = sentenceAtRest(disk / "saved-match.txt");
+            const std::string told = sentenceAtRest(disk / "saved-match.txt", marksAtSave);
             auto h = openProcess(disk);
             EventLog log;
             h->load(scenes::MainMenu);
@@ -398,7 +426,7 @@ TEST_F(ResumeAfterKill, AMatchSavedInEachFormatStillContinuesAsItWasLeft) {
         const Coin& second = *ViewController::Find().CoinsOf(R)[1]->get<Coin>();
         EXPECT_TRUE(first.TakeInput && first.TakeInput2) << "the pawn on its start cell may take either die";
         EXPECT_TRUE(second.TakeInput && !second.TakeInput2) << "the pawn on 67 would pass its goal with 20";
-        EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: pick a pawn to move");
+        EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: move 4 or 20");
 
         std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
         playToTheEnd(*h, tapper);
