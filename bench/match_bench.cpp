@@ -7,11 +7,11 @@
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/log.hpp"
-#include "platform/preferences.hpp"
-#include "platform/random.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/preferences.hpp"
+#include "platform/services/random.hpp"
 #include "scenes/scene_list.hpp"
 
 namespace {

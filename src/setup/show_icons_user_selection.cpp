@@ -1,9 +1,9 @@
 #include "setup/show_icons_user_selection.hpp"
 
 #include "core/app_controller.hpp"
-#include "platform/messages.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/messages.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 bool ShowIconsUserSelection::answer(std::string_view name) {
     static constexpr platform::Message<ShowIconsUserSelection> table[] = {

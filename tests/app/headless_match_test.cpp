@@ -11,8 +11,8 @@
 
 #include "app/headless_match.hpp"
 #include "app/seat_list.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/narration_sink.hpp"
+#include "platform/services/preferences.hpp"
 #include "support/file_text.hpp"
 
 namespace {

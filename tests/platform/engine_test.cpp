@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/routine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/routine.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "support/engine_fixture.hpp"
 
 using ::testing::ElementsAre;
