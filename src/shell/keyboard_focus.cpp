@@ -13,10 +13,12 @@
 #include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
+#include "platform/narration_sink.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 #include "platform/ui.hpp"
 #include "setup/user_selection.hpp"
+#include "shell/focus_speech.hpp"
 
 namespace {
 
@@ -197,11 +199,13 @@ void KeyboardFocus::Update() {
     if (input.anyKeyWentDown() && !releaseAt_) {
         const std::vector<SceneObject*> ring = Ring();
         SceneObject* dice = readyDice(boardOf());
-        if (input.keyWentDown(Key::Tab) || input.keyWentDown(Key::Down) || input.keyWentDown(Key::Right))
+        if (input.keyWentDown(Key::Tab) || input.keyWentDown(Key::Down) || input.keyWentDown(Key::Right)) {
             MoveFocus(ring, 1);
-        else if (input.keyWentDown(Key::BackTab) || input.keyWentDown(Key::Up) || input.keyWentDown(Key::Left))
+            spoken_.clear();
+        } else if (input.keyWentDown(Key::BackTab) || input.keyWentDown(Key::Up) || input.keyWentDown(Key::Left)) {
             MoveFocus(ring, -1);
-        else if (input.keyWentDown(Key::Space) && dice) Press(*dice);
+            spoken_.clear();
+        } else if (input.keyWentDown(Key::Space) && dice) Press(*dice);
         else if (input.keyWentDown(Key::Enter) && contains(ring, focused_)) Press(*focused_);
         else if (input.keyWentDown(Key::Enter) && dice) Press(*dice);
         else if (input.keyWentDown(Key::Enter)) MoveFocus(ring, 0);
@@ -209,4 +213,14 @@ void KeyboardFocus::Update() {
             PickDie(ring, input.keyWentDown(Key::Digit1) ? 1 : 2);
     }
     if (focused_ || mark_->activeSelf()) ShowRing();
+    Announce();
+}
+
+void KeyboardFocus::Announce() {
+    if (!focused_ || !mark_->activeSelf()) {
+        spoken_.clear();
+        return;
+    }
+    std::string said = focusSpeech(*focused_);
+    if (said != spoken_) platform::narrate(spoken_ = std::move(said));
 }
