@@ -8,6 +8,7 @@
 #include "platform/messages.hpp"
 #include "platform/preferences.hpp"
 #include "shell/quit_game.hpp"
+#include "shell/rate_us.hpp"
 
 namespace {
 
@@ -109,7 +110,9 @@ void TerminateScene::HandleBackKey() {
         // Back closes the open dialog first; only with none open does it offer one.
         if (rateUsDialog->activeInHierarchy()) EscapeDialog = rateUsDialog;
         else if (quitdialog->activeInHierarchy()) EscapeDialog = quitdialog;
-        else EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
+        else
+            EscapeDialog =
+                platform::preferences().GetInt("RateUs") == 0 && RateUs::linksShown() ? rateUsDialog : quitdialog;
         ToggleEscapeDialog(*EscapeDialog);
     } else if (closedFirst && closedFirst->activeInHierarchy()) {
         QuitGame::Close(*closedFirst);
