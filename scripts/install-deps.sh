@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ make pkg-config clang-format
+    cmake ninja-build g++ make pkg-config clang-format clang-tidy-14
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev

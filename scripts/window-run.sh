@@ -7,18 +7,12 @@ set -euo pipefail
 game=$1
 seconds=${2:-3}
 work=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x1400x24 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "window-run: the virtual X server did not start" >&2; exit 1; }
+source "$(dirname "$0")/virtual-x.sh"
+trap 'stop_virtual_x; rm -rf "$work"' EXIT
+start_virtual_x "$work"
 
 status=0
-DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy \
+SDL_AUDIODRIVER=dummy \
     timeout --preserve-status -s INT "$seconds" "$game" --prefs "$work/preferences.txt" >"$work/out" || status=$?
 if ((status != 0)); then
     echo "window-run: the game ended with exit code $status" >&2

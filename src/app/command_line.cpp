@@ -5,18 +5,22 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/argument_checks.hpp"
 #include "app/game_start.hpp"
+#include "app/hard_weights_setting.hpp"
 #include "app/headless_match.hpp"
+#include "app/quick_start.hpp"
 #include "app/scene_dump.hpp"
 #include "app/seat_list.hpp"
 #include "art/app_icon.hpp"
@@ -57,12 +61,12 @@ const std::vector<KnownOption>& knownOptions() {
         {"--rules", 1, {Mode::Matches}},
         {"--pawns", 1, {Mode::Matches}},
         {"--matches", 1, {Mode::Matches}},
-        {"--seed", 1, {Mode::Matches, Mode::Screenshot}},
+        {"--seed", 1, {Mode::Matches, Mode::Screenshot, Mode::Window}},
         {"--events", 1, {Mode::Matches}},
         {"--prefs", 1, {}},
         {"--screenshot", 2, {Mode::Screenshot}},
         {"--frames", 1, {Mode::Screenshot, Mode::Window}},
-        {"--window", 1, {Mode::Screenshot}},
+        {"--window", 1, {Mode::Screenshot, Mode::Window}},
         {"--show", -1, {Mode::Screenshot}, true},
         {"--narrate", 0, {Mode::Window, Mode::Matches}},
         {"--app-icon", 2, {Mode::AppIcon}},
@@ -113,6 +117,7 @@ std::optional<std::string> checkShape(int argc, const char* const* argv, std::se
         if (!given.insert(name).second && !option->repeatable) return name + " is given twice";
         if (equals != std::string_view::npos) {
             if (option->values == 0 || option->values == 2) return name + " cannot take a value with '='";
+            if (equals + 1 == arg.size()) return name + " needs a value after '='";
             continue;
         }
         const std::string needs = option->values == 2 ? "two values" : "a value";
@@ -146,6 +151,8 @@ struct Options {
     std::vector<std::string> appIcon; // size and file
 };
 
+constexpr std::string_view kWindowSizeError = "--window takes a size such as 1280x720 (each side 16 to 8192 pixels)";
+
 /// "WxH", each side a whole number of pixels within reason.
 std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
     constexpr int kSmallest = 16, kLargest = 8192;
@@ -155,6 +162,12 @@ std::optional<platform::sdl::PictureSize> pictureSize(const std::string& text) {
     const auto h = parseWholeNumber(std::string_view(text).substr(x + 1), kSmallest, kLargest);
     if (!w || !h) return std::nullopt;
     return platform::sdl::PictureSize{static_cast<int>(*w), static_cast<int>(*h)};
+}
+
+/// 64 bits from the operating system's random source.
+std::uint64_t osRandomSeed() {
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32) ^ entropy();
 }
 
 /// Sends the log's warnings and errors to the run's error stream for as long as the run lasts.
@@ -226,6 +239,7 @@ std::optional<std::string> CommandLine::checkOptions() {
     if (mode_ == Mode::Dump) error = number("--dump-scene", *options_.dumpScene, 0, INT_MAX, scene_);
     if (!error && mode_ == Mode::Screenshot) error = number("--screenshot", options_.screenshot[0], 0, INT_MAX, scene_);
     if (!error && mode_ == Mode::AppIcon) error = number("--app-icon", options_.appIcon[0], 16, 4096, iconSize_);
+    if (!error && options_.prefs && options_.prefs->empty()) error = "--prefs needs a file name, not ''";
     if (!error) error = number("--pawns", options_.pawns, 1, 4, pawns_);
     if (!error) error = number("--matches", options_.matches, 1, 1000000, matches_);
     if (!error) error = number("--seed", options_.seed, 0, kLargestSeed, seed_);
@@ -244,14 +258,17 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_flag("--headless", options_.headless, "run without a window, on a virtual clock");
     cli.add_option("--dump-scene", options_.dumpScene, "print scene N as JSON after its first frame (with --headless)")
         ->type_name("N");
-    cli.add_option("--seats", options_.seats, "four seats red,blue,yellow,green: each user, cpu or none");
+    cli.add_option("--seats", options_.seats,
+                   "four seats red,blue,yellow,green: each user, cpu-easy, cpu, cpu-hard or none");
     cli.add_option("--rules", options_.rules,
                    "house rules of headless matches, e.g. sum-of-five=off,doubles-again=off,capture-before-home=on,"
                    "capture-bonus=off,safe-cells=off,home-bonus=off (each on or off; rules not named keep their "
                    "defaults)");
     cli.add_option("--pawns", options_.pawns, "pawns per colour in headless matches (1 to 4)")->type_name("N");
     cli.add_option("--matches", options_.matches, "matches to play headless (1 to 1000000)")->type_name("N");
-    cli.add_option("--seed", options_.seed, "seed of the first match; match k gets seed + k")->type_name("S");
+    cli.add_option("--seed", options_.seed,
+                   "seed of the first match (match k gets seed + k); with the window, makes the launch repeatable")
+        ->type_name("S");
     cli.add_option("--events", options_.events, "write every match event to FILE, one JSON object per line");
     cli.add_option("--prefs", options_.prefs,
                    "preferences file (default: the user's configuration folder for the window, none headless)");
@@ -261,7 +278,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     cli.add_option("--frames", options_.frames,
                    "frames to run before the screenshot, or before the window closes (1 to 1000000)")
         ->type_name("N");
-    cli.add_option("--window", options_.window, "size of the screenshot's picture, as a window of W x H pixels")
+    cli.add_option("--window", options_.window,
+                   "size of the window, or of the screenshot's picture as a window, of W x H pixels")
         ->type_name("WxH");
     cli.add_option("--show", options_.show,
                    "show the scene's hidden object NAME (a dialog) before the screenshot; may be repeated")
@@ -316,11 +334,17 @@ void installPreferences(const std::optional<std::string>& prefs, bool window) {
 
 int CommandLine::play() {
     // With seats the window opens straight on a match between them, as if set up on the seat screen.
-    std::optional<SeatList> seated;
+    std::optional<Seating> seated;
     if (given_.count("--seats")) {
         std::string error;
         seated = parseSeatList(options_.seats, error);
         if (!seated) return usageError(error);
+    }
+    // Without a size the window opens as large as it was when it last closed.
+    std::optional<platform::sdl::PictureSize> size;
+    if (given_.count("--window")) {
+        size = pictureSize(options_.window);
+        if (!size) return usageError(std::string(kWindowSizeError));
     }
     const platform::sdl::DisplayCheck display = platform::sdl::checkDisplay();
     if (display.result == platform::sdl::DisplayCheck::Result::Broken)
@@ -331,23 +355,29 @@ int CommandLine::play() {
         out_ << "No display found: playing a headless match between computer seats instead.\n";
         return playHeadless();
     }
-    if (seated) {
-        applySeats(*seated);
-        AppController::NumOfCoins = 4;
-    }
+    // A new game at every launch, as in the browser; a seed makes a launch repeatable.
+    platform::random().seed(given_.count("--seed") ? seed_ : osRandomSeed());
     platform::Engine engine;
     prepareGame(engine);
-    return platform::sdl::runDesktop(engine, seated ? scenes::Board : scenes::Splash,
-                                     given_.count("--frames") ? std::optional<int>(static_cast<int>(frames_))
-                                                              : std::nullopt);
+    if (seated) prepareQuickStart(engine, seated->seats, seated->levels);
+    return platform::sdl::runDesktop(
+        engine, seated ? scenes::Board : scenes::Splash,
+        given_.count("--frames") ? std::optional<int>(static_cast<int>(frames_)) : std::nullopt, size);
 }
 
 int CommandLine::playHeadless() {
     std::string error;
     const auto seated = parseSeatList(options_.seats, error);
     if (!seated) return usageError(error);
-    if (options_.events && !std::ofstream(*options_.events, std::ios::app))
-        return usageError("cannot write the events file " + *options_.events);
+    if (options_.events) {
+        // Opening a FIFO to write waits until something reads it, which may be never.
+        std::error_code ignored;
+        const auto type = std::filesystem::status(*options_.events, ignored).type();
+        if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket)
+            return usageError("cannot write the events file " + *options_.events + ": not a regular file");
+        if (!std::ofstream(*options_.events, std::ios::app))
+            return usageError("cannot write the events file " + *options_.events);
+    }
     if (mode_ == Mode::Matches) installPreferences(options_.prefs, false);
     HeadlessMatchOptions match;
     if (options_.rules) {
@@ -356,11 +386,13 @@ int CommandLine::playHeadless() {
         match.rules = *rules;
     }
     match.pawns = static_cast<int>(pawns_);
-    match.seats = *seated;
+    match.seats = seated->seats;
+    match.levels = seated->levels;
     match.matches = static_cast<int>(matches_);
     match.seed = seed_;
     match.eventsPath = options_.events;
     match.progress = true;
+    applyHardWeightsSetting();
     try {
         const HeadlessMatchSummary summary = runHeadlessMatches(match);
         printSummary(summary, out_);
@@ -383,10 +415,10 @@ int CommandLine::screenshot() {
         std::string error;
         const auto seated = parseSeatList(options_.seats, error);
         if (!seated) return usageError(error);
-        applySeats(*seated);
+        applySeats(seated->seats, seated->levels);
     }
     const auto size = pictureSize(options_.window);
-    if (!size) return usageError("--window takes a size such as 1280x720 (each side 16 to 8192 pixels)");
+    if (!size) return usageError(std::string(kWindowSizeError));
     installPreferences(options_.prefs, false);
     platform::random().seed(seed_);
     platform::Engine engine;
@@ -394,13 +426,14 @@ int CommandLine::screenshot() {
     const int scene = static_cast<int>(scene_);
     if (!engine.scenes().has(scene)) return usageError("scene " + options_.screenshot[0] + " is not in the scene list");
     platform::sdl::ScreenshotStep show;
+    std::optional<std::string> missing; // a name given to --show that the scene lacks
     if (!options_.show.empty())
-        show = [this](platform::Engine& shown) {
+        show = [this, &missing](platform::Engine& shown) {
             for (const std::string& name : options_.show) {
                 const std::vector<platform::SceneObject*> all = shown.allObjects();
                 const auto found = std::find_if(all.begin(), all.end(), [&](auto* o) { return o->name() == name; });
                 if (found == all.end()) {
-                    err_ << "tablorix: scene " << options_.screenshot[0] << " has no object named " << name << '\n';
+                    missing = name;
                     return false;
                 }
                 (*found)->SetActive(true);
@@ -408,9 +441,9 @@ int CommandLine::screenshot() {
             return true;
         };
     const std::string& file = options_.screenshot[1];
-    return platform::sdl::renderScreenshot(engine, scene, file, static_cast<int>(frames_), *size, show)
-               ? 0
-               : failure("no screenshot was written to " + file);
+    const bool written = platform::sdl::renderScreenshot(engine, scene, file, static_cast<int>(frames_), *size, show);
+    if (missing) return usageError("--show: scene " + options_.screenshot[0] + " has no object named " + *missing);
+    return written ? 0 : failure("no screenshot was written to " + file);
 }
 
 int CommandLine::appIcon() {

@@ -28,15 +28,17 @@ namespace {
 // Something happens every few seconds of a match; this long without an event means it has stalled.
 constexpr double kStallSeconds = 120;
 
-MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats) {
+MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats, const LevelList& levels) {
     ViewController& board = ViewController::Find();
     MatchEvent seatNames = MatchEvent::object();
+    MatchEvent levelNames = MatchEvent::object();
     MatchEvent colours = MatchEvent::object();
     int wrap = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         const PawnType colour = kPlayOrder[i];
         const std::string name(colourName(colour));
         seatNames[name] = std::string(seatName(seats[i]));
+        if (seats[i] == PlayerState::Cpu) levelNames[name] = std::string(levelName(levels[i]));
         const Coin& pawn = *board.CoinsOf(colour)[0]->get<Coin>();
         wrap = pawn.pawnMovementShiftMovement;
         colours[name] = {{"S", pawn.StartPosition},
@@ -48,6 +50,7 @@ MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats)
             {"match", match},
             {"seed", seed},
             {"seats", seatNames},
+            {"levels", levelNames},
             {"W", wrap},
             {"colours", colours},
             {"safe", board.SafePositions},
@@ -118,6 +121,7 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     HeadlessGame game;
     platform::Engine& engine = game.engine;
     platform::HeadlessBackend& backend = game.backend;
+    engine.setPresenting(options.presenting);
 
     int place = 0;
     long long matchTurns = 0;
@@ -142,13 +146,13 @@ HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
         platform::random().seed(seed);
         backend.audio().clear(); // nobody reads the sounds of a finished match
-        applySeats(options.seats);
+        applySeats(options.seats, options.levels);
         applyRules(options.rules);
         AppController::NumOfCoins = options.pawns;
         engine.loadSceneNow(scenes::Board);
         place = 0;
         matchTurns = 0;
-        if (eventsFile.open()) eventsFile.write(matchStartEvent(k, seed, options.seats));
+        if (eventsFile.open()) eventsFile.write(matchStartEvent(k, seed, options.seats, options.levels));
 
         HumanTapper tapper;
         lastEventTime = engine.clock().time;

@@ -12,12 +12,16 @@
 
 struct HeadlessMatchOptions {
     SeatList seats{PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu};
+    LevelList levels = kNormalLevels;
     HouseRules rules;
     int pawns = 4; // per colour, 1 to 4
     int matches = 1;
     std::uint64_t seed = 1;
     std::optional<std::string> eventsPath; // one JSON object per line for every match event
     bool progress = false;                 // a progress line on standard error
+    /// Makes what only shows on screen (glows, pulses, fireworks, the caption's sentence) as a window would;
+    /// nothing that a headless run writes depends on it.
+    bool presenting = false;
 };
 
 /// What a run of headless matches came to.

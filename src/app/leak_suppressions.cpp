@@ -10,3 +10,6 @@ extern "C" const char* __lsan_default_suppressions() {
 // without a library name to match; kept loaded, they are named and suppressed like the rest.
 extern "C" int dlclose(void*) { return 0; }
 #endif
+
+// The count of suppressed leaks at exit is no output of the game's: standard error keeps the game's own lines.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

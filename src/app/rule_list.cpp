@@ -2,27 +2,12 @@
 
 #include <algorithm>
 #include <array>
-
-#include "core/app_controller.hpp"
+#include <set>
 
 namespace {
 
-struct Rule {
-    std::string_view key;  // the name on the command line
-    std::string_view flag; // the app state flag it sets
-    bool HouseRules::*value;
-    bool* inForce;
-};
-
-// In the order of the `match` event.
-const std::array<Rule, 6> kRules{{
-    {"sum-of-five", "SixAlsoBringsCoinOut", &HouseRules::SixAlsoBringsCoinOut, &AppController::SixAlsoBringsCoinOut},
-    {"doubles-again", "SixGivesAnotherTurn", &HouseRules::SixGivesAnotherTurn, &AppController::SixGivesAnotherTurn},
-    {"capture-before-home", "MustKillAnOpponent", &HouseRules::MustKillAnOpponent, &AppController::MustKillAnOpponent},
-    {"capture-bonus", "TurnOnKilling", &HouseRules::TurnOnKilling, &AppController::TurnOnKilling},
-    {"safe-cells", "ShowSafeCell", &HouseRules::ShowSafeCell, &AppController::ShowSafeCell},
-    {"home-bonus", "TurnOnReachingHome", &HouseRules::TurnOnReachingHome, &AppController::TurnOnReachingHome},
-}};
+using house_rules::kRules;
+using house_rules::Rule;
 
 std::string ruleKeys() {
     std::string keys;
@@ -32,8 +17,13 @@ std::string ruleKeys() {
 
 } // namespace
 
+HouseRules::HouseRules() {
+    for (std::size_t i = 0; i < kRules.size(); ++i) on[i] = house_rules::byDefault(kRules[i]);
+}
+
 std::optional<HouseRules> parseRuleList(std::string_view text, std::string& error) {
     HouseRules rules;
+    std::set<std::string_view> named;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -42,28 +32,31 @@ std::optional<HouseRules> parseRuleList(std::string_view text, std::string& erro
         const std::size_t equals = item.find('=');
         const std::string_view key = item.substr(0, equals);
         const std::string_view value = equals == std::string_view::npos ? std::string_view{} : item.substr(equals + 1);
-        const Rule* rule = nullptr;
-        for (const Rule& candidate : kRules)
-            if (candidate.key == key) rule = &candidate;
-        if (!rule) {
+        const auto rule = std::find_if(kRules.begin(), kRules.end(), [&](const Rule& r) { return r.key == key; });
+        if (rule == kRules.end()) {
             error = "unknown rule '" + std::string(key) + "' in --rules: the rules are " + ruleKeys();
+            return std::nullopt;
+        }
+        // Named twice is a contradiction or a slip, never a choice.
+        if (!named.insert(rule->key).second) {
+            error = "--rules names " + std::string(key) + " twice";
             return std::nullopt;
         }
         if (value != "on" && value != "off") {
             error = "--rules: " + std::string(key) + " takes on or off, got '" + std::string(value) + "'";
             return std::nullopt;
         }
-        rules.*(rule->value) = value == "on";
+        rules.on[static_cast<std::size_t>(rule - kRules.begin())] = value == "on";
     }
     return rules;
 }
 
 void applyRules(const HouseRules& rules) {
-    for (const Rule& rule : kRules) *rule.inForce = rules.*(rule.value);
+    for (std::size_t i = 0; i < kRules.size(); ++i) house_rules::inForce(kRules[i]) = rules.on[i];
 }
 
 MatchEvent rulesInForce() {
     MatchEvent rules = MatchEvent::object();
-    for (const Rule& rule : kRules) rules[std::string(rule.flag)] = *rule.inForce;
+    for (const Rule& rule : kRules) rules[std::string(rule.flag)] = house_rules::inForce(rule);
     return rules;
 }

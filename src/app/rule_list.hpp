@@ -1,19 +1,19 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/house_rules.hpp"
 #include "core/match_events.hpp"
 
-/// The six house rules of a headless run, each as the rule screen's switch sets it.
+/// The six house rules of a headless run, in the order of `house_rules::kRules`, each as the rule
+/// screen's switch sets it; a rule not named starts at its default.
 struct HouseRules {
-    bool SixAlsoBringsCoinOut = true;
-    bool SixGivesAnotherTurn = true;
-    bool MustKillAnOpponent = false;
-    bool TurnOnKilling = true;
-    bool ShowSafeCell = true;
-    bool TurnOnReachingHome = true;
+    HouseRules();
+    bool operator[](house_rules::Index rule) const { return on[rule]; }
+    std::array<bool, house_rules::kRules.size()> on;
 };
 
 /// Parses "sum-of-five=off,capture-before-home=on,..."; rules not named keep their defaults. An error

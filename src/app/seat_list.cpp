@@ -1,11 +1,29 @@
 #include "app/seat_list.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/app_controller.hpp"
 #include "setup/user_selection.hpp"
 
-std::optional<SeatList> parseSeatList(std::string_view text, std::string& error) {
+namespace {
+
+struct SeatWord {
+    std::string_view word;
+    PlayerState seat;
+    CpuLevel level;
+};
+
+constexpr SeatWord kSeatWords[] = {
+    {"user", PlayerState::User, CpuLevel::Normal}, {"cpu-easy", PlayerState::Cpu, CpuLevel::Easy},
+    {"cpu", PlayerState::Cpu, CpuLevel::Normal},   {"cpu-hard", PlayerState::Cpu, CpuLevel::Hard},
+    {"none", PlayerState::None, CpuLevel::Normal},
+};
+
+} // namespace
+
+std::optional<Seating> parseSeatList(std::string_view text, std::string& error) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     for (;;) {
@@ -18,23 +36,24 @@ std::optional<SeatList> parseSeatList(std::string_view text, std::string& error)
         error = "--seats takes four comma-separated seats (red,blue,yellow,green), got " + std::to_string(parts.size());
         return std::nullopt;
     }
-    SeatList seats{};
+    Seating seating;
     for (std::size_t i = 0; i < 4; ++i) {
-        if (parts[i] == "user") seats[i] = PlayerState::User;
-        else if (parts[i] == "cpu") seats[i] = PlayerState::Cpu;
-        else if (parts[i] == "none") seats[i] = PlayerState::None;
-        else {
-            error = "unknown seat '" + std::string(parts[i]) + "': each seat is user, cpu or none";
+        const auto word = std::find_if(std::begin(kSeatWords), std::end(kSeatWords),
+                                       [&](const SeatWord& w) { return w.word == parts[i]; });
+        if (word == std::end(kSeatWords)) {
+            error = "unknown seat '" + std::string(parts[i]) + "': each seat is user, cpu-easy, cpu, cpu-hard or none";
             return std::nullopt;
         }
+        seating.seats[i] = word->seat;
+        seating.levels[i] = word->level;
     }
     int occupied = 0;
-    for (PlayerState s : seats) occupied += s != PlayerState::None;
+    for (PlayerState s : seating.seats) occupied += s != PlayerState::None;
     if (occupied < 2) {
         error = "a match needs at least two occupied seats";
         return std::nullopt;
     }
-    return seats;
+    return seating;
 }
 
 std::string_view seatName(PlayerState seat) {
@@ -46,10 +65,11 @@ std::string_view seatName(PlayerState seat) {
     return "None";
 }
 
-void applySeats(const SeatList& seats) {
+void applySeats(const SeatList& seats, const LevelList& levels) {
     int occupied = 0;
     for (std::size_t i = 0; i < seats.size(); ++i) {
         UserSelection::SeatOf(kPlayOrder[i]) = seats[i];
+        AppController::LevelOf(kPlayOrder[i]) = levels[i];
         occupied += seats[i] != PlayerState::None;
     }
     AppController::numberOfPlayers = occupied;

@@ -26,5 +26,8 @@ inline constexpr std::uint32_t kPaper = 0xFFFAFAFA;     // panels and light cell
 inline constexpr std::uint32_t kSlate = 0xFF455A64;     // borders on light surfaces
 inline constexpr std::uint32_t kAmber = 0xFFFFA000;     // warnings
 inline constexpr std::uint32_t kSwitchOff = 0xFF9E9E9E; // a switch that is off
+/// The two dice on a pawn's chooser, and the cells they would take it to: unlike any seat colour.
+inline constexpr std::uint32_t kDieOne = 0xFF6A1B9A; // purple
+inline constexpr std::uint32_t kDieTwo = 0xFF00838F; // teal
 
 } // namespace art::palette

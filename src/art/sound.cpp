@@ -136,6 +136,7 @@ const std::array<std::pair<std::string_view, SoundClip (*)()>, 7> kClips{{
 const std::vector<std::string_view>& soundNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> n;
+        n.reserve(std::size(kClips));
         for (const auto& [name, make] : kClips) n.push_back(name);
         return n;
     }();

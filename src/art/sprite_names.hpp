@@ -97,6 +97,8 @@ inline constexpr std::string_view kUiChooserBelow = "UI/ChooserBelow";
 inline constexpr std::string_view kUiWarning = "UI/Warning";
 inline constexpr std::string_view kUiLogo = "UI/Logo";
 inline constexpr std::string_view kUiFocusRing = "UI/FocusRing";
+/// A white ring around a cell, tinted: where a die of an open chooser would take the pawn, or a blockade.
+inline constexpr std::string_view kUiCellRing = "UI/CellRing";
 inline constexpr std::string_view kUiWinnerRed = "UI/Winner/Red";
 inline constexpr std::string_view kUiWinnerBlue = "UI/Winner/Blue";
 inline constexpr std::string_view kUiWinnerYellow = "UI/Winner/Yellow";

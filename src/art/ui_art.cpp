@@ -122,6 +122,7 @@ Image logo() {
     return img;
 }
 
+/// A ribbon in the seat's colour; the board writes the colour and its place on its band.
 Image winner(std::size_t seat) {
     const std::uint32_t colour = palette::kSeatColours[seat];
     Image img = Image::blank(560, 180);
@@ -141,10 +142,6 @@ Image winner(std::size_t seat) {
     c.fill(band, Paint::vertical(shade(colour, 0.2f), 30, shade(colour, -0.1f), 138));
     c.stroke(band, 5, palette::kInk);
     c.stroke(RoundedRect{62, 42, 436, 84, 12}, 2, 0x70FFFFFF);
-    const std::string text = std::string(palette::kSeatNames[seat]) + " wins!";
-    const Image label = wordArt(text, 60, 4, [](int) { return palette::kWhite; });
-    const float scale = std::min(1.0f, 300.0f / static_cast<float>(label.width));
-    c.draw(label, 280, 84, scale);
     for (float x : {88.0f, 472.0f}) {
         c.fill(star(x, 86, 22, 9.5f), palette::kInk);
         c.fill(star(x, 86, 17, 7), 0xFFFFF176);
@@ -161,6 +158,15 @@ Image focusRing() {
     return img;
 }
 
+/// A white ring with a dark rim, to be tinted, that fits just inside a cell.
+Image cellRing() {
+    Image img = Image::blank(128, 128);
+    Canvas c(img);
+    c.stroke(Circle{64, 64, 54}, 16, palette::kInk);
+    c.stroke(Circle{64, 64, 54}, 10, palette::kWhite);
+    return img;
+}
+
 } // namespace
 
 void addUiArt(SpriteTable& t) {
@@ -174,6 +180,7 @@ void addUiArt(SpriteTable& t) {
     t.push_back({std::string(sprite::kUiWarning), [] { return panel(560, 320, palette::kAmber, 72); }});
     t.push_back({std::string(sprite::kUiLogo), logo});
     t.push_back({std::string(sprite::kUiFocusRing), focusRing});
+    t.push_back({std::string(sprite::kUiCellRing), cellRing});
     for (std::size_t seat = 0; seat < 4; ++seat)
         t.push_back({std::string(sprite::kUiWinner[seat]), [seat] { return winner(seat); }});
 }

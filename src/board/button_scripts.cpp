@@ -1,9 +1,12 @@
 #include "board/button_scripts.hpp"
 
+#include <optional>
 #include <string>
 
+#include "board/board_layout.hpp"
 #include "board/chooser_place.hpp"
 #include "board/coin.hpp"
+#include "board/landing_mark.hpp"
 #include "core/app_controller.hpp"
 #include "core/utility.hpp"
 #include "platform/scene_object.hpp"
@@ -28,7 +31,15 @@ void ButtonScripts::OnEnable() {
     target.order = alone ? sceneOrder_ - 1 : sceneOrder_;
     auto& text = *button.child(0).get<platform::TextElement>();
     text.setEnabled(allowed);
-    text.text = std::to_string(isFirstButton ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2);
+    const int value = isFirstButton ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2;
+    text.text = std::to_string(value);
+    if (!landing || !allowed) return;
+    if (const std::optional<int> cell = coin.LandingCell(value))
+        landing->ShowFor(this, board::cellPlace(*cell).position);
+}
+
+void ButtonScripts::OnDisable() {
+    if (landing) landing->HideFor(this);
 }
 
 Coin& ButtonScripts::pawn() const { return *gameObject().parent()->parent()->get<Coin>(); }

@@ -43,7 +43,7 @@ void Coin::RemoveBlocker() {
         partner->isPathBlocker = false;
         partner->otherPathBlocker = nullptr;
     }
-    // The doubles step may have freed the slot already, and another blockade may have taken it since.
+    // A slot an old mark still names may hold another blockade by now.
     int& slot = GameManager::Find().blockedIndexes.at(static_cast<std::size_t>(blockedPathIndex));
     if (slot != CurrentTilePosition) return;
     slot = 0;

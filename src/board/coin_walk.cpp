@@ -10,8 +10,9 @@
 
 namespace {
 
-// Share of the distance still left that one sliding frame covers grows by this much a frame: nine
-// sliding frames and one landing frame make a step of ten frames.
+// A step lasts ten frames at the normal pace: nine sliding frames and one landing frame.
+constexpr float kStepFrames = 10;
+// Share of the distance still left that one sliding frame covers grows by this much a normal frame.
 constexpr float kStepGrowth = 0.12f;
 
 } // namespace
@@ -91,10 +92,13 @@ void Coin::WalkStep() {
     // depends on the pace.
     const bool instant = !splitMoveRunning_ && computer_speed::instant();
     const float pace = splitMoveRunning_ ? 1 : computer_speed::factor();
-    if (stepProgress < 1 && !instant) {
+    // Progress counts normal-pace frames; what a landing frame leaves over goes to the next step, so a
+    // faster pace shortens the walk by exactly its factor.
+    stepProgress += pace;
+    if (stepProgress < kStepFrames && !instant) {
         const platform::Vec3 at = pawn.position();
-        pawn.setPosition({at.x + (tile.x - at.x) * stepProgress, at.y + (tile.y - at.y) * stepProgress, at.z});
-        stepProgress += kStepGrowth * pace;
+        const float share = (stepProgress - pace) * kStepGrowth;
+        pawn.setPosition({at.x + (tile.x - at.x) * share, at.y + (tile.y - at.y) * share, at.z});
         return;
     }
     pawnAudio->PlayOneShot(coinMoveSound);
@@ -105,7 +109,7 @@ void Coin::WalkStep() {
         pawn.setPosition(obj->position());
         AdvanceToNextTile();
     }
-    stepProgress = 0;
+    stepProgress = instant ? 0 : stepProgress - kStepFrames;
 }
 
 void Coin::EndLeg() {
@@ -126,6 +130,7 @@ void Coin::EndLeg() {
         CanMove = true;
         return;
     }
+    stepProgress = 0;
     EmitStop();
     ReachedHome();
     GameManager::Find().AfterMovementTurnCheck(gameObject());

@@ -7,14 +7,13 @@ bool& AppController::clearedFlag(PawnType colour) {
     return byColour(colour, isRedCleared, isBlueCleared, isYellowCleared, isGreenCleared);
 }
 
-std::array<bool*, 6> AppController::houseRules() {
-    return {&SixGivesAnotherTurn, &SixAlsoBringsCoinOut, &ShowSafeCell,
-            &TurnOnKilling,       &TurnOnReachingHome,   &MustKillAnOpponent};
-}
-
 PlayerState& AppController::SeatOf(PawnType colour) {
     auto& s = core::appState;
     return byColour(colour, s.RedPlayerState, s.BluePlayerState, s.YellowPlayerState, s.GreenPlayerState);
+}
+
+CpuLevel& AppController::LevelOf(PawnType colour) {
+    return core::appState.cpuLevels.at(static_cast<std::size_t>(colour));
 }
 
 platform::Sprite& AppController::IconOf(PawnType colour) {

@@ -30,6 +30,8 @@ struct AppController {
     static bool& clearedFlag(PawnType colour);
     /// The seat state of a colour.
     static PlayerState& SeatOf(PawnType colour);
+    /// The level of a colour's seat, which counts while the seat is the computer's.
+    static CpuLevel& LevelOf(PawnType colour);
     /// The icon chosen for a colour's seat.
     static platform::Sprite& IconOf(PawnType colour);
     static constexpr bool& isReachedHome = core::appState.isReachedHome;
@@ -42,8 +44,6 @@ struct AppController {
     static constexpr bool& TurnOnKilling = core::appState.TurnOnKilling;
     static constexpr bool& TurnOnReachingHome = core::appState.TurnOnReachingHome;
     static constexpr bool& MustKillAnOpponent = core::appState.MustKillAnOpponent;
-    /// The six house rules in a fixed order, for what keeps them (a saved match, the last set-up).
-    static std::array<bool*, 6> houseRules();
 
     // Dialogs and input blocking
     static constexpr bool& _isDialogue = core::appState._isDialogue;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "core/cpu_level.hpp"
 #include "core/pawn_type.hpp"
 #include "core/player_state.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -34,6 +37,8 @@ struct AppState {
     PlayerState GreenPlayerState = PlayerState::User;
     PlayerState BluePlayerState = PlayerState::User;
     PlayerState YellowPlayerState = PlayerState::User;
+    /// The level of each computer seat, by `PawnType`.
+    std::array<CpuLevel, 4> cpuLevels{CpuLevel::Normal, CpuLevel::Normal, CpuLevel::Normal, CpuLevel::Normal};
 
     // House rules
     bool SixGivesAnotherTurn = true;

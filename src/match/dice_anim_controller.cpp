@@ -1,5 +1,7 @@
 #include "match/dice_anim_controller.hpp"
 
+#include <string>
+
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
@@ -12,6 +14,7 @@
 #include "platform/messages.hpp"
 #include "platform/random.hpp"
 #include "platform/tap_target.hpp"
+#include "platform/ui.hpp"
 
 namespace {
 
@@ -64,6 +67,7 @@ void DiceAnimController::Update() {
     const platform::SceneObject& dice = gameObject();
     if (auto* roll = dice.get<platform::Animator>()) roll->speed = computer_speed::factor();
     if (hasClicked && (firstFaceIndex != shownFirst_ || secondFaceIndex != shownSecond_)) ShowFaces();
+    ShowWhatIsLeft();
     if (!Utility::isClicked_2D(tapTarget_) || !AppController::isDiceReadyToRoll || AppController::_isDialogue) return;
     if (DiceGlowAnimator) {
         DiceGlowAnimator->gameObject().setLocalScale(kGlowRestScale);
@@ -103,6 +107,29 @@ void DiceAnimController::ShowFaces() {
     setChildSprite(gameObject(), 1, diceImg.at(static_cast<std::size_t>(secondFaceIndex)));
     shownFirst_ = firstFaceIndex;
     shownSecond_ = secondFaceIndex;
+}
+
+void DiceAnimController::ShowWhatIsLeft() {
+    const bool result = hasClicked && !AppController::isDiceReadyToRoll;
+    const int first = result ? AppController::DiceRandomNumber : -1;
+    const int second = result ? AppController::DiceRandomNUmber2 : -1;
+    if (first == leftFirst_ && second == leftSecond_) return;
+    leftFirst_ = first;
+    leftSecond_ = second;
+    // A die is played once its value is no longer its face's: 0, or a bonus put in its place.
+    const platform::SceneObject& dice = gameObject();
+    auto tint = [&](std::size_t child, int value, int face) {
+        if (auto* renderer = dice.child(child).get<platform::SpriteRenderer>())
+            renderer->color = result && value != face + 1 ? kUsedTint : platform::Color::white();
+    };
+    tint(0, first, firstFaceIndex);
+    tint(1, second, secondFaceIndex);
+    if (!BonusToken) return;
+    std::string bonus;
+    for (int value : {first, second})
+        if (value > static_cast<int>(diceImg.size())) bonus += (bonus.empty() ? "+" : " +") + std::to_string(value);
+    BonusToken->SetActive(!bonus.empty());
+    if (!bonus.empty()) BonusToken->findChild("Value")->get<platform::TextElement>()->text = bonus;
 }
 
 void DiceAnimController::CallManager() {

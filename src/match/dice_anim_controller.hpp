@@ -18,6 +18,11 @@ public:
 
     platform::Animator* DiceGlowAnimator = nullptr;
     std::vector<platform::Sprite> diceImg;
+    /// Beside the dice: a pending bonus move ("+20"), shown while one waits to be played. Its child
+    /// "Value" carries the text.
+    platform::SceneObject* BonusToken = nullptr;
+    /// The tint of a die whose value has been played.
+    static constexpr platform::Color kUsedTint{1, 1, 1, 0.3f};
     int firstFaceIndex = 0;
     int secondFaceIndex = 0;
     bool hasClicked = false; // a result shows: its faces follow the two indexes
@@ -44,9 +49,14 @@ private:
     void Roll();
     /// Sets the two faces from the indexes and notes which they show.
     void ShowFaces();
+    /// Dims a die once its value is played and shows a pending bonus beside the dice, while a result
+    /// shows; both stay as they are until the dice values change.
+    void ShowWhatIsLeft();
 
     platform::TapTarget* tapTarget_ = nullptr;
     // The indexes the faces were last set from: nothing else draws on them, so they are set again only
     // when the indexes change (a roll, or a saved match put back).
     int shownFirst_ = -1, shownSecond_ = -1;
+    // What the dim faces and the bonus token last showed: the values left, or -1 for the dice at rest.
+    int leftFirst_ = -1, leftSecond_ = -1;
 };

@@ -4,6 +4,7 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "core/house_rules.hpp"
 #include "core/match_events.hpp"
 #include "core/named_lookup.hpp"
 #include "core/object_names.hpp"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kCaptureBonus = 20;
-constexpr int kHomeBonus = 10;
 constexpr double kNextStepDelay = 0.3;
 
 /// The colours whose pawns a move of `mover` can capture, in the order they are checked.
@@ -61,14 +60,14 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
         AppController::isCoinKilled = false;
         HasKilled(turn) = true;
         if (AppController::TurnOnKilling) {
-            grantBonus(kCaptureBonus, true);
+            grantBonus(house_rules::kCaptureBonus, true);
             Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
             return;
         }
     } else if (AppController::isReachedHome) {
         AppController::isReachedHome = false;
         if (AppController::TurnOnReachingHome) {
-            grantBonus(kHomeBonus, false);
+            grantBonus(house_rules::kHomeBonus, false);
             Invoke("TurnFlowDiceRolled", computer_speed::delay(kNextStepDelay));
             return;
         }

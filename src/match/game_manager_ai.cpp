@@ -1,5 +1,6 @@
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,9 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
+#include "match/computer_levels.hpp"
 #include "match/game_manager.hpp"
+#include "match/position.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
@@ -43,9 +46,39 @@ void playDie(Coin& pawn, int die, std::string_view lineBeforeWalk = {}) {
     pawn.Movement(value);
 }
 
+/// The Easy or Hard player's turn: its choice among the offered moves, made on a copy of the position.
+void playLevel(GameManager::Pawns& pawns, CpuLevel level) {
+    std::array<ai::Move, 8> offered{};
+    std::size_t count = 0;
+    for (std::size_t slot = 0; slot < pawns.size(); ++slot) {
+        const Coin& pawn = *pawns[slot]->get<Coin>();
+        if (pawn.TakeInput) offered[count++] = {static_cast<int>(slot), 1};
+        if (pawn.TakeInput2) offered[count++] = {static_cast<int>(slot), 2};
+    }
+    const ai::Position position = ai::snapshot();
+    const ai::Dice dice{AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
+    const std::span<const ai::Move> moves(offered.data(), count);
+    const PawnType turn = Coin::CurrentTurn;
+    const ai::Move move = level == CpuLevel::Easy ? ai::chooseEasy(position, turn, dice, moves)
+                                                  : ai::chooseHard(position, turn, dice, moves, ai::hardWeights());
+    Coin& pawn = *pawns[static_cast<std::size_t>(move.slot)]->get<Coin>();
+    ViewController::Find().AnimationAndInputOff();
+    if (pawn.CurrentTilePosition < 1) {
+        platform::engine().SendMessage(pawn.gameObject(), "RemoveBlocker");
+        pawn.NewPawnSpawned();
+        return;
+    }
+    playDie(pawn, move.die);
+}
+
 } // namespace
 
 void GameManager::CreateAi(Pawns& pawns) {
+    const CpuLevel level = AppController::LevelOf(Coin::CurrentTurn);
+    if (level != CpuLevel::Normal) {
+        playLevel(pawns, level);
+        return;
+    }
     ViewController& registry = ViewController::Find();
     std::array<Coin*, 4> candidates{};
     std::size_t count = 0;

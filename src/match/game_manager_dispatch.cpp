@@ -80,18 +80,9 @@ void GameManager::TurnFlowDiceRolled() {
             Coin& pawn = coin(i);
             pawn.TakeInput = pawn.TakeInput2 = false;
             if (!pawn.isPathBlocker) continue;
-            // A move that runs past the goal, or a pawn off its way, breaks nothing.
-            if (moveIsOpen(*this, pawn, die1)) {
-                // Only its own blockade's slot is freed: one a stale mark points to may hold another cell.
-                int& slot = blockedIndexes.at(static_cast<std::size_t>(pawn.blockedPathIndex));
-                if (slot > 0 && slot == pawn.CurrentTilePosition) {
-                    MatchEvents::emit("unblock", [&] {
-                        return MatchEvent{{"colour", colourName(turn)}, {"slot", pawn.blockedPathIndex}};
-                    });
-                    slot = 0;
-                }
-                blockadeBroken = true;
-            }
+            // A move that runs past the goal, or a pawn off its way, breaks nothing. The blockade itself
+            // stands until one of its pawns leaves the cell.
+            if (moveIsOpen(*this, pawn, die1)) blockadeBroken = true;
             if (moveIsOpen(*this, pawn, die2)) {
                 pawn.TakeInput2 = true;
                 blockadeBroken = true;

@@ -1,25 +1,36 @@
 #include "match/narration.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "board/board_layout.hpp"
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
+#include "match/computer_speed.hpp"
+#include "match/placings.hpp"
 
 namespace {
 
-/// What a sentence says and its wording; {colour}, {mover}, {pawn}, {cell}, {d1}, {d2} and {value} are
-/// filled in from the event.
+/// What a sentence says and its wording; {colour}, {mover}, {pawn}, {cell}, {d1}, {d2}, {value},
+/// {left} and {togo} are filled in from the event.
 enum class Says {
     PersonsTurn,
     ComputersTurn,
     Roll,
     NoMove,
     NoMoveWithOneDie,
-    PickAPawn,
+    WhatIsLeft,
+    BringOut,
     Entry,
     Move,
+    MoveToSafeCell,
+    EntersHomeColumn,
+    UpHomeColumn,
+    ReachesHome,
     Capture,
+    CapturedYours,
+    CapturedOn,
     Blockade,
     Unblock,
     Bonus,
@@ -28,16 +39,23 @@ enum class Says {
     Over
 };
 
-constexpr std::array<std::pair<Says, std::string_view>, 15> kSentences{{
+constexpr std::array<std::pair<Says, std::string_view>, 22> kSentences{{
     {Says::PersonsTurn, "{colour}: your turn, tap the dice"},
     {Says::ComputersTurn, "{colour}'s turn"},
     {Says::Roll, "{colour} rolled {d1} and {d2}"},
     {Says::NoMove, "No move with {d1} and {d2}"},
     {Says::NoMoveWithOneDie, "No move with {value}"},
-    {Says::PickAPawn, "{colour}: pick a pawn to move"},
+    {Says::WhatIsLeft, "{colour}: move {left}"},
+    {Says::BringOut, "{colour}: bring a pawn out"},
     {Says::Entry, "{colour} brings pawn {pawn} out"},
     {Says::Move, "{colour} pawn {pawn} to cell {cell}"},
+    {Says::MoveToSafeCell, "{colour} pawn {pawn} to cell {cell}, on a safe cell"},
+    {Says::EntersHomeColumn, "{colour} pawn {pawn} enters its home column, {togo} to go"},
+    {Says::UpHomeColumn, "{colour} pawn {pawn} in its home column, {togo} to go"},
+    {Says::ReachesHome, "{colour} pawn {pawn} reaches home"},
     {Says::Capture, "{mover} captured {colour}'s pawn!"},
+    {Says::CapturedYours, "{mover} captured your pawn on {cell}"},
+    {Says::CapturedOn, "{mover} captured {colour}'s pawn on {cell}"},
     {Says::Blockade, "{colour} blocks cell {cell}"},
     {Says::Unblock, "{colour} opens a blockade"},
     {Says::Bonus, "{colour} gets a bonus move of {value}"},
@@ -79,11 +97,35 @@ std::string fill(Says says, const MatchEvent& event, const MatchEvent& extra = {
     return out;
 }
 
-bool personSeated(const MatchEvent& event) {
+PawnType colourOf(const MatchEvent& event) {
     const std::string& named = event["colour"].get_ref<const std::string&>();
     for (PawnType colour : kPlayOrder)
-        if (named == colourName(colour)) return AppController::SeatOf(colour) == PlayerState::User;
-    return false;
+        if (named == colourName(colour)) return colour;
+    return PawnType::Green;
+}
+
+std::size_t seatOf(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
+
+bool personSeated(PawnType colour) { return AppController::SeatOf(colour) == PlayerState::User; }
+
+int personCount() { return static_cast<int>(std::count_if(kPlayOrder.begin(), kPlayOrder.end(), personSeated)); }
+
+/// The dice values that some marked pawn may play, as "3", "3 or 20" or "4 twice"; with an entry on
+/// offer, nothing: the only move is to bring a pawn out.
+std::optional<std::string> whatIsLeft(const MatchEvent& dispatch) {
+    bool first = false, second = false;
+    const auto cells = dispatch.find("cells");
+    for (std::size_t i = 0; i < dispatch["marks"].size(); ++i) {
+        const auto& marks = dispatch["marks"][i];
+        const bool marked = marks[0].get<bool>() || marks[1].get<bool>();
+        if (marked && cells != dispatch.end() && (*cells)[dispatch["colour"].get<std::string>()][i].get<int>() < 1)
+            return std::nullopt;
+        first = first || marks[0].get<bool>();
+        second = second || marks[1].get<bool>();
+    }
+    const std::string d1 = dispatch["d1"].dump(), d2 = dispatch["d2"].dump();
+    if (first && second) return d1 == d2 ? d1 + " twice" : d1 + " or " + d2;
+    return first ? d1 : d2;
 }
 
 bool anyMarked(const MatchEvent& dispatch) {
@@ -92,47 +134,104 @@ bool anyMarked(const MatchEvent& dispatch) {
     return false;
 }
 
+std::string placingsLine(const std::vector<PawnType>& finished) {
+    std::string line;
+    const std::vector<PawnType> places = finalPlacings(finished);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        line += (i ? ", " : "") + placeName(i + 1) + " " + std::string(colourName(places[i]));
+    return line;
+}
+
 } // namespace
 
-std::optional<std::string> Narrator::SentenceFor(const PendingEvent& pending) {
+std::vector<Sentence> Narrator::SentencesFor(const PendingEvent& pending) {
     const std::string_view kind = pending.kind();
     // What the last move still sets off after the end (a bonus nobody plays) is not news.
-    if (over_) return std::nullopt;
+    if (over_) return {};
     if (kind != "stop") entered_.reset();
+    // The computer's turns at Instant speed pass by; what concerned a person waits for their next turn.
+    const bool passing = computer_speed::instant();
+    std::vector<Sentence> said;
+    auto say = [&](std::string text, bool important) { said.push_back({std::move(text), important && !passing}); };
+    auto tellMeanwhile = [&] {
+        std::string line;
+        for (const std::string& part : meanwhile_) line += (line.empty() ? "" : "; ") + part;
+        meanwhile_.clear();
+        if (!line.empty()) said.push_back({std::move(line), true});
+    };
+
     // Only the events spoken of are built.
     if (kind == "turn") {
         const MatchEvent& event = pending.build();
-        return fill(personSeated(event) ? Says::PersonsTurn : Says::ComputersTurn, event);
-    }
-    if (kind == "roll") return fill(Says::Roll, pending.build());
-    if (kind == "dispatch") {
+        const bool person = personSeated(colourOf(event));
+        if (person) tellMeanwhile();
+        say(fill(person ? Says::PersonsTurn : Says::ComputersTurn, event), true);
+    } else if (kind == "roll") {
+        say(fill(Says::Roll, pending.build()), false);
+    } else if (kind == "dispatch") {
         const MatchEvent& event = pending.build();
-        if (anyMarked(event)) return personSeated(event) ? std::optional(fill(Says::PickAPawn, event)) : std::nullopt;
-        const int d1 = event["d1"].get<int>(), d2 = event["d2"].get<int>();
-        if (d1 == 0 || d2 == 0) return fill(Says::NoMoveWithOneDie, event, {{"value", d1 + d2}});
-        return fill(Says::NoMove, event);
-    }
-    if (kind == "enter") {
+        const PawnType colour = colourOf(event);
+        if (const auto cells = event.find("cells"); cells != event.end())
+            for (std::size_t i = 0; i < 4; ++i)
+                if (const auto row = cells->find(colourName(kPlayOrder[i])); row != cells->end())
+                    for (std::size_t p = 0; p < 4; ++p) cellsAtDispatch_[i][p] = (*row)[p].get<int>();
+        if (anyMarked(event)) {
+            if (personSeated(colour)) {
+                const auto left = whatIsLeft(event);
+                say(left ? fill(Says::WhatIsLeft, event, {{"left", *left}}) : fill(Says::BringOut, event), false);
+            }
+        } else {
+            const int d1 = event["d1"].get<int>(), d2 = event["d2"].get<int>();
+            say(d1 == 0 || d2 == 0 ? fill(Says::NoMoveWithOneDie, event, {{"value", d1 + d2}})
+                                   : fill(Says::NoMove, event),
+                false);
+        }
+    } else if (kind == "enter") {
         const MatchEvent& event = pending.build();
         entered_ = {event["colour"].get<std::string>(), event["pawn"].get<int>()};
-        return fill(Says::Entry, event);
-    }
-    if (kind == "stop") {
+        say(fill(Says::Entry, event), false);
+    } else if (kind == "stop") {
         const MatchEvent& event = pending.build();
         const bool entry = entered_ && entered_->first == event["colour"].get_ref<const std::string&>() &&
                            entered_->second == event["pawn"].get<int>();
         entered_.reset();
-        return entry ? std::nullopt : std::optional(fill(Says::Move, event));
-    }
-    if (kind == "capture") return fill(Says::Capture, pending.build());
-    if (kind == "blockade") return fill(Says::Blockade, pending.build());
-    if (kind == "unblock") return fill(Says::Unblock, pending.build());
-    if (kind == "bonus") return fill(Says::Bonus, pending.build());
-    if (kind == "again") return fill(Says::Again, pending.build());
-    if (kind == "finish") return fill(Says::Finish, pending.build());
-    if (kind == "over") {
+        if (!entry) {
+            const board::Track& track = board::trackOf(colourOf(event));
+            const int cell = event["cell"].get<int>();
+            const int from = cellsAtDispatch_[seatOf(colourOf(event))][event["pawn"].get<std::size_t>() % 4];
+            const MatchEvent togo{{"togo", track.FinalPosition - cell}};
+            const bool safe =
+                std::find(board::kSafeCells.begin(), board::kSafeCells.end(), cell) != board::kSafeCells.end();
+            if (cell >= track.FinalPosition) say(fill(Says::ReachesHome, event), false);
+            else if (cell >= track.HomeStartIndex)
+                say(fill(from >= track.HomeStartIndex ? Says::UpHomeColumn : Says::EntersHomeColumn, event, togo),
+                    false);
+            else say(fill(safe ? Says::MoveToSafeCell : Says::Move, event), false);
+        }
+    } else if (kind == "capture") {
+        const MatchEvent& event = pending.build();
+        if (passing && personSeated(colourOf(event)))
+            meanwhile_.push_back(fill(personCount() == 1 ? Says::CapturedYours : Says::CapturedOn, event));
+        say(fill(Says::Capture, event), true);
+    } else if (kind == "blockade") {
+        say(fill(Says::Blockade, pending.build()), false);
+    } else if (kind == "unblock") {
+        say(fill(Says::Unblock, pending.build()), false);
+    } else if (kind == "bonus") {
+        say(fill(Says::Bonus, pending.build()), true);
+    } else if (kind == "again") {
+        say(fill(Says::Again, pending.build()), true);
+    } else if (kind == "finish") {
+        const MatchEvent& event = pending.build();
+        finished_.push_back(colourOf(event));
+        const std::string text = fill(Says::Finish, event);
+        if (passing) meanwhile_.push_back(text);
+        say(text, true);
+    } else if (kind == "over") {
         over_ = true;
-        return fill(Says::Over, pending.build());
+        tellMeanwhile();
+        said.push_back({fill(Says::Over, pending.build()), true});
+        said.push_back({placingsLine(finished_), true});
     }
-    return std::nullopt;
+    return said;
 }

@@ -12,6 +12,7 @@
 #include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "core/house_rules.hpp"
 #include "core/match_events.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
@@ -28,7 +29,7 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kHeaderLine = "tablorix-match 1\n";
 constexpr std::string_view kSetAsideLine = "set aside, damaged or from another version";
-constexpr int kMaxDie = 20; // a capture bonus is the largest value a die slot holds
+constexpr int kMaxDie = house_rules::kCaptureBonus; // the largest value a die slot holds
 constexpr float kMaxCoordinate = 100;
 
 struct Store {
@@ -62,9 +63,11 @@ Json pawnState(const Coin& pawn) {
 Json snapshot(Rest rest, int chooserPawn) {
     ViewController& registry = ViewController::Find();
     GameManager& manager = GameManager::Find();
-    Json seats = Json::array(), icons = Json::array(), cleared = Json::array(), pawns = Json::array();
+    Json seats = Json::array(), levels = Json::array(), icons = Json::array(), cleared = Json::array(),
+         pawns = Json::array();
     for (PawnType colour : kPlayOrder) {
         seats.push_back(static_cast<int>(AppController::SeatOf(colour)));
+        levels.push_back(static_cast<int>(AppController::LevelOf(colour)));
         icons.push_back(AppController::IconOf(colour).path);
         cleared.push_back(AppController::clearedFlag(colour));
         Json row = Json::array();
@@ -74,10 +77,12 @@ Json snapshot(Rest rest, int chooserPawn) {
     Json killed = Json::array();
     for (PawnType colour : kPlayOrder) killed.push_back(manager.HasKilled(colour));
     Json ruleFlags = Json::array();
-    for (bool* rule : AppController::houseRules()) ruleFlags.push_back(*rule);
+    for (house_rules::Index rule : house_rules::kOldOrder)
+        ruleFlags.push_back(house_rules::inForce(house_rules::kRules[rule]));
     const DiceAnimController& dice = *manager.DiceOf(Coin::CurrentTurn)->get<DiceAnimController>();
     const platform::Random::State random = platform::random().state();
     return {{"seats", seats},
+            {"levels", levels},
             {"icons", icons},
             {"rules", ruleFlags},
             {"look2", AppController::IsLook2},
@@ -149,6 +154,7 @@ bool valid(const Json& s) {
     };
     const bool shapes =
         all(s["seats"], 4, [](const Json& j) { return isInt(j, 0, 2); }) && all(s["icons"], 4, isIcon) &&
+        (!s.contains("levels") || all(s["levels"], 4, [](const Json& j) { return isInt(j, 0, 2); })) &&
         all(s["rules"], 6, isBool) && isBool(s["look2"]) && isInt(s["coins"], 1, 4) && isInt(s["players"], 2, 4) &&
         isInt(s["left"], 0, 3) && all(s["cleared"], 4, isBool) && isInt(s["turn"], 0, 3) &&
         all(s["dice"], 2, [](const Json& j) { return isInt(j, 0, kMaxDie); }) &&
@@ -223,11 +229,15 @@ void applyProcessState(const Json& s) {
     for (std::size_t i = 0; i < 4; ++i) {
         const PawnType colour = kPlayOrder[i];
         AppController::SeatOf(colour) = static_cast<PlayerState>(s["seats"][i].get<int>());
+        // A match saved before there were levels played its computers at Normal.
+        AppController::LevelOf(colour) = s.contains("levels")
+                                             ? levelFromNumber(s["levels"][i].get<int>()).value_or(CpuLevel::Normal)
+                                             : CpuLevel::Normal;
         AppController::IconOf(colour) = platform::Sprite{s["icons"][i].get<std::string>()};
         AppController::clearedFlag(colour) = s["cleared"][i].get<bool>();
     }
-    const auto flags = AppController::houseRules();
-    for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = s["rules"][i].get<bool>();
+    for (std::size_t i = 0; i < house_rules::kOldOrder.size(); ++i)
+        house_rules::inForce(house_rules::kRules[house_rules::kOldOrder[i]]) = s["rules"][i].get<bool>();
     AppController::IsLook2 = s["look2"].get<bool>();
     AppController::NumOfCoins = s["coins"].get<int>();
     AppController::numberOfPlayers = s["players"].get<int>();
@@ -263,18 +273,21 @@ void applyPawn(Coin& pawn, const Json& p, const ViewController::Pawns& colourPaw
         target->setEnabled(seat == PlayerState::User && pawn.CurrentTilePosition != pawn.FinalPosition);
 }
 
-/// The caption and the narration say what the continued match waits for: a roll, or a pawn of the
-/// colour on turn.
-void tellWhereItStands(PawnType turn, bool roll, const ViewController::Pawns& pawns) {
+/// The caption and the narration say what the continued match waits for: a roll (another one after
+/// doubles when the last roll still shows), or a pawn of the colour on turn.
+void tellWhereItStands(PawnType turn, bool roll, bool rolledBefore, const ViewController::Pawns& pawns) {
     const std::string colour(colourName(turn));
-    if (roll) return MatchEvents::retell({{"e", "turn"}, {"colour", colour}});
-    MatchEvent marks = MatchEvent::array();
-    for (const platform::SceneObject* pawn : pawns)
+    if (roll) return MatchEvents::retell({{"e", rolledBefore ? "again" : "turn"}, {"colour", colour}});
+    MatchEvent marks = MatchEvent::array(), cells = MatchEvent::array();
+    for (const platform::SceneObject* pawn : pawns) {
         marks.push_back({pawn->get<Coin>()->TakeInput, pawn->get<Coin>()->TakeInput2});
+        cells.push_back(pawn->get<Coin>()->CurrentTilePosition);
+    }
     MatchEvents::retell({{"e", "dispatch"},
                          {"colour", colour},
                          {"d1", AppController::DiceRandomNumber},
                          {"d2", AppController::DiceRandomNUmber2},
+                         {"cells", {{colour, std::move(cells)}}},
                          {"marks", std::move(marks)}});
 }
 
@@ -311,7 +324,7 @@ void applyBoard(GameManager& manager, const Json& s) {
     const bool computer = AppController::SeatOf(turn) == PlayerState::Cpu;
     ViewController::Pawns& pawns = registry.CoinsOf(turn);
 
-    tellWhereItStands(turn, s["rest"].get_ref<const std::string&>() == "roll", pawns);
+    tellWhereItStands(turn, s["rest"].get_ref<const std::string&>() == "roll", dice.hasClicked, pawns);
 
     // Carry on with what the match was waiting for.
     if (s["rest"].get_ref<const std::string&>() == "roll") {

@@ -5,6 +5,7 @@
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "platform/tap_target.hpp"
 
 namespace platform {
 namespace {
@@ -35,9 +36,19 @@ template <class T, class Get> std::optional<T> valueAt(const Span& span, float t
     return lerp<T>(*get(*before), *get(*after), u);
 }
 
+bool holdsTapTarget(const SceneObject& object) {
+    if (object.get<TapTarget>()) return true;
+    for (const SceneObject* child : object.children())
+        if (holdsTapTarget(*child)) return true;
+    return false;
+}
+
 } // namespace
 
-void Animator::OnEnable() { fresh_ = true; }
+void Animator::OnEnable() {
+    fresh_ = true;
+    movesTapTargets_ = holdsTapTarget(gameObject());
+}
 
 void Animator::SetTrigger(const std::string& trigger) { pendingTrigger_ = trigger; }
 
@@ -97,6 +108,9 @@ void Animator::advance(float dt) {
 }
 
 void Animator::apply(const AnimationClip& clip, float t) {
+    // Where nothing can be tapped a pose only shows: unseen it is left out, and a looping motion (a
+    // pulse, a breathing glow, fireworks) is posed only in the frames the window gives slow motion.
+    if (!movesTapTargets_ && (!engine().presenting() || (clip.loop && !engine().slowMotionDue()))) return;
     // One walk over the keys finds every channel's neighbours.
     Span position, scale, rotation, tint;
     const Keyframe* stepped = nullptr;

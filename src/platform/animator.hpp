@@ -62,7 +62,8 @@ private:
     std::string current_;
     const AnimationClip* playing_ = nullptr; // current_'s clip, once looked up
     float time_ = 0;
-    bool fresh_ = true; // events at time 0 are still due
+    bool fresh_ = true;           // events at time 0 are still due
+    bool movesTapTargets_ = true; // its object or one below it can be tapped
     std::optional<std::string> pendingTrigger_;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/animator.hpp"
+#include "platform/camera.hpp"
 #include "platform/gui.hpp"
 #include "platform/log.hpp"
 #include "platform/notice.hpp"
@@ -24,9 +25,7 @@ Engine& engine() { return *currentEngine; }
 Engine::Engine() : audio_(std::make_unique<RecordingAudioOutput>()), previous_(currentEngine) { currentEngine = this; }
 
 Engine::~Engine() {
-    routines_.clear();
-    calls_.clear();
-    tasks_.clear();
+    due_.clear();
     for (auto& o : objects_)
         if (!o->destroyed_) o->destroyed_ = true;
     for (Component* c : components_) {
@@ -103,28 +102,62 @@ bool Engine::SendMessage(SceneObject& object, std::string_view name) {
 }
 
 void Engine::Invoke(Component& target, std::string_view name, double seconds) {
-    calls_.push_back({target.id_, std::string(name), clock_.time + seconds, nextSequence()});
+    DueWork call;
+    call.kind = DueWork::Kind::Call;
+    call.due = clock_.time + seconds;
+    call.owner = target.id_;
+    call.name = std::string(name);
+    due_.push(std::move(call));
 }
 
+namespace {
+
+bool isCallOf(const DueWork& w, std::uint64_t id, std::string_view name) {
+    return w.kind == DueWork::Kind::Call && w.owner == id && (name.empty() || w.name == name);
+}
+
+} // namespace
+
 void Engine::CancelInvoke(Component& target, std::string_view name) {
-    std::erase_if(calls_,
-                  [&](const PendingCall& c) { return c.component == target.id_ && (name.empty() || c.name == name); });
+    due_.eraseIf([&](const DueWork& w) { return isCallOf(w, target.id_, name); });
 }
 
 bool Engine::IsInvoking(const Component& target, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const PendingCall& c) {
-        return c.component == target.id_ && (name.empty() || c.name == name);
+    return due_.any([&](const DueWork& w) { return isCallOf(w, target.id_, name); });
+}
+
+std::size_t Engine::pendingCallCount() const {
+    std::size_t count = 0;
+    due_.any([&](const DueWork& w) {
+        if (w.kind != DueWork::Kind::Task) ++count;
+        return false;
     });
+    return count;
 }
 
 void Engine::StartCoroutine(Component& owner, Routine routine) {
     if (routine.done()) return;
     routine.handle.resume();
-    if (!routine.done()) routines_.push_back({owner.id_, std::move(routine)});
+    if (!routine.done()) queueRoutine(owner.id_, std::move(routine));
+}
+
+void Engine::queueRoutine(std::uint64_t owner, Routine routine) {
+    const auto& promise = routine.handle.promise();
+    DueWork work;
+    work.kind = DueWork::Kind::Routine;
+    work.due = promise.resumeAt;
+    work.dueFrame = promise.resumeFrame;
+    work.owner = owner;
+    work.routine = std::move(routine);
+    due_.push(std::move(work));
 }
 
 void Engine::Post(std::function<void()> task, double seconds) {
-    tasks_.push_back({std::move(task), clock_.time + seconds, nextSequence()});
+    DueWork work;
+    work.kind = DueWork::Kind::Task;
+    work.due = clock_.time + seconds;
+    work.task = std::move(task);
+    due_.push(std::move(work));
 }
 
 std::shared_ptr<LoadOperation> Engine::LoadSceneAsync(int number) {
@@ -241,12 +274,6 @@ void Engine::runUpdates() {
         updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.hasUpdate_ && c.updating_; });
 }
 
-bool Engine::isDue(const RunningRoutine& r) const {
-    const auto& p = r.routine.handle.promise();
-    if (p.resumeFrame != 0) return clock_.frameCount >= p.resumeFrame;
-    return p.resumeAt <= clock_.time + kDueSlack;
-}
-
 Component* Engine::liveTarget(std::uint64_t component) const {
     auto it = liveComponents_.find(component);
     // An object marked for destruction runs nothing more, though it is freed only at the end of the frame.
@@ -255,68 +282,32 @@ Component* Engine::liveTarget(std::uint64_t component) const {
 }
 
 void Engine::runDue() {
-    // Calls and routines that are due run in the order they were scheduled; calls scheduled while this
-    // phase runs wait for the next frame.
-    const std::uint64_t limit = sequence_;
-    std::vector<std::uintptr_t> resumedThisFrame;
-    for (;;) {
-        std::size_t bestCall = calls_.size();
-        for (std::size_t i = 0; i < calls_.size(); ++i) {
-            const auto& c = calls_[i];
-            if (c.sequence > limit || c.due > clock_.time + kDueSlack) continue;
-            if (bestCall == calls_.size() ||
-                std::pair(c.due, c.sequence) < std::pair(calls_[bestCall].due, calls_[bestCall].sequence))
-                bestCall = i;
-        }
-        std::size_t bestRoutine = routines_.size();
-        for (std::size_t i = 0; i < routines_.size(); ++i) {
-            const auto& r = routines_[i];
-            if (std::find(resumedThisFrame.begin(), resumedThisFrame.end(),
-                          reinterpret_cast<std::uintptr_t>(r.routine.handle.address())) != resumedThisFrame.end())
-                continue;
-            if (!isDue(r)) continue;
-            if (bestRoutine == routines_.size() ||
-                r.routine.handle.promise().resumeAt < routines_[bestRoutine].routine.handle.promise().resumeAt)
-                bestRoutine = i;
-        }
-        std::size_t bestTask = tasks_.size();
-        for (std::size_t i = 0; i < tasks_.size(); ++i) {
-            const auto& t = tasks_[i];
-            if (t.sequence > limit || t.due > clock_.time + kDueSlack) continue;
-            if (bestTask == tasks_.size() ||
-                std::pair(t.due, t.sequence) < std::pair(tasks_[bestTask].due, tasks_[bestTask].sequence))
-                bestTask = i;
-        }
-        if (bestTask < tasks_.size() &&
-            (bestCall == calls_.size() || std::pair(tasks_[bestTask].due, tasks_[bestTask].sequence) <
-                                              std::pair(calls_[bestCall].due, calls_[bestCall].sequence))) {
-            auto task = std::move(tasks_[bestTask].task);
-            tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(bestTask));
-            task();
-            continue;
-        }
-        const bool haveCall = bestCall < calls_.size();
-        const bool haveRoutine = bestRoutine < routines_.size();
-        if (!haveCall && !haveRoutine) break;
-        const bool takeCall =
-            haveCall &&
-            (!haveRoutine || calls_[bestCall].due <= routines_[bestRoutine].routine.handle.promise().resumeAt);
-        if (takeCall) {
-            PendingCall call = std::move(calls_[bestCall]);
-            calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(bestCall));
-            Component* target = liveTarget(call.component);
-            if (!target) continue;
-            if (!target->answer(call.name))
-                logError("no component of \"" + target->gameObject().name() + "\" answers \"" + call.name + "\"");
-        } else {
-            RunningRoutine running = std::move(routines_[bestRoutine]);
-            routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(bestRoutine));
-            if (!liveTarget(running.component)) continue;
-            resumedThisFrame.push_back(reinterpret_cast<std::uintptr_t>(running.routine.handle.address()));
-            running.routine.handle.resume();
-            if (!running.routine.done()) routines_.push_back(std::move(running));
-        }
+    // Work that is due runs earliest first and, at one time, in the order it was asked for; work asked
+    // for while this phase runs waits for the next frame, as does a routine waiting for a later frame.
+    const std::uint64_t limit = due_.nextOrder();
+    std::vector<DueWork> notYet;
+    while (!due_.empty() && due_.top().due <= clock_.time + kDueSlack) {
+        DueWork work = due_.pop();
+        if (work.order >= limit || clock_.frameCount < work.dueFrame) notYet.push_back(std::move(work));
+        else runWork(work);
     }
+    for (DueWork& work : notYet) due_.putBack(std::move(work));
+}
+
+void Engine::runWork(DueWork& work) {
+    if (work.kind == DueWork::Kind::Task) {
+        work.task();
+        return;
+    }
+    Component* target = liveTarget(work.owner);
+    if (!target) return;
+    if (work.kind == DueWork::Kind::Call) {
+        if (!target->answer(work.name))
+            logError("no component of \"" + target->gameObject().name() + "\" answers \"" + work.name + "\"");
+        return;
+    }
+    work.routine.handle.resume();
+    if (!work.routine.done()) queueRoutine(work.owner, std::move(work.routine));
 }
 
 void Engine::runAnimators(float dt) {
@@ -329,7 +320,7 @@ void Engine::runGui() {
     Gui::beginPass();
     runHook(
         guis_, [](Component& c) { c.OnGUI(); }, [](const Component& c) { return c.hasGui_; });
-    drawNotice(clock_.time);
+    drawNotice(clock_.time, Camera::main());
 }
 
 void Engine::destroyNow(SceneObject& object) {
@@ -352,8 +343,7 @@ void Engine::flushDestroyed() {
     updaters_.prune();
     guis_.prune();
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(routines_, [&](const RunningRoutine& r) { return !liveComponents_.count(r.component); });
-    std::erase_if(calls_, [&](const PendingCall& c) { return !liveComponents_.count(c.component); });
+    due_.eraseIf([&](const DueWork& w) { return w.owner != 0 && !liveComponents_.count(w.owner); });
     for (auto& o : objects_) {
         if (!o->destroyed_) continue;
         if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());

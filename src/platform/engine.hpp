@@ -10,6 +10,7 @@
 #include "platform/audio.hpp"
 #include "platform/clock.hpp"
 #include "platform/draw_list.hpp"
+#include "platform/due_queue.hpp"
 #include "platform/input.hpp"
 #include "platform/pass_list.hpp"
 #include "platform/routine.hpp"
@@ -56,7 +57,8 @@ public:
     /// Runs `task` on the main thread between frames, `seconds` from now: how outside services (the ads
     /// SDK) deliver their events.
     void Post(std::function<void()> task, double seconds = 0);
-    std::size_t pendingCallCount() const { return calls_.size() + routines_.size(); }
+    /// Delayed calls and waiting routines (posted tasks aside).
+    std::size_t pendingCallCount() const;
 
     // Scenes
     SceneRegistry& scenes() { return scenes_; }
@@ -73,6 +75,14 @@ public:
     Input& input() { return input_; }
     const Clock& clock() const { return clock_; }
     std::uint64_t nextSequence() { return ++sequence_; }
+    /// Whether anything shows the frames (a window, a screenshot, a scene dump). Off, work that only
+    /// changes how a frame looks (the poses of animations nothing can tap) is skipped: headless matches.
+    bool presenting() const { return presenting_; }
+    void setPresenting(bool on) { presenting_ = on; }
+    /// Whether this frame poses the slow looping motions that nothing can tap: a window draws them in one
+    /// frame of `frames` (about 20 pictures a second), which looks the same and lets it present less.
+    bool slowMotionDue() const { return clock_.frameCount % slowMotionEvery_ == 0; }
+    void setSlowMotionEvery(int frames) { slowMotionEvery_ = frames > 0 ? frames : 1; }
 
     // Queries
     TapTarget* TapTargetAt(Vec2 world, std::uint32_t layerMask = ~0u) const;
@@ -84,22 +94,6 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
-
-    struct PendingCall {
-        std::uint64_t component;
-        std::string name;
-        double due;
-        std::uint64_t sequence;
-    };
-    struct PostedTask {
-        std::function<void()> task;
-        double due;
-        std::uint64_t sequence;
-    };
-    struct RunningRoutine {
-        std::uint64_t component;
-        Routine routine;
-    };
 
     void registerComponent(Component& component);
     void wake(Component& component);
@@ -117,7 +111,9 @@ private:
     void unloadScene();
     void build(int number);
     void destroyNow(SceneObject& object);
-    bool isDue(const RunningRoutine& r) const;
+    /// Queues a routine that has just suspended, due when its wait ends.
+    void queueRoutine(std::uint64_t owner, Routine routine);
+    void runWork(DueWork& work);
     Component* liveTarget(std::uint64_t component) const;
 
     Clock clock_;
@@ -140,15 +136,15 @@ private:
     PassList guis_{[](const Component& c) { return c.started_ && c.live_ && c.hasGui_ && !c.destroyed_; }};
     std::vector<Component*> pendingStarts_;
     std::unordered_map<std::uint64_t, Component*> liveComponents_;
-    std::vector<PendingCall> calls_;
-    std::vector<RunningRoutine> routines_;
-    std::vector<PostedTask> tasks_;
+    DueQueue due_;
     std::vector<std::shared_ptr<LoadOperation>> pendingLoads_;
     std::vector<SceneObject*> builtObjects_;
     std::uint64_t sequence_ = 0;
     int activeScene_ = -1;
     bool building_ = false;
     bool destroyPending_ = false;
+    bool presenting_ = true;
+    int slowMotionEvery_ = 1;
     Engine* previous_ = nullptr;
 };
 

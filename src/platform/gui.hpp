@@ -10,6 +10,9 @@ namespace platform {
 struct GuiStyle {
     int fontSize = 14; // pixels
     Color textColor = Color::white();
+    /// Drawn behind the text, `platePadding` of the font size wider all round, unless it is transparent.
+    Color plate{0, 0, 0, 0};
+    static constexpr float platePadding = 0.4f;
 };
 
 /// A set of styles; the first custom style is the one labels use.

@@ -24,4 +24,6 @@ void narrate(const std::string& sentence) {
     if (const NarrationListener& heard = listener()) heard(sentence);
 }
 
+bool narrationHeard() { return static_cast<bool>(listener()); }
+
 } // namespace platform

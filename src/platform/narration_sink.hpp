@@ -15,5 +15,7 @@ void setNarrationListener(NarrationListener listener);
 /// A listener that writes each sentence on a line of `out`, or none for a null stream.
 void setNarrationStream(std::ostream* out);
 void narrate(const std::string& sentence);
+/// Whether a listener hears the sentences.
+bool narrationHeard();
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/offline_ads.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/camera.hpp"
@@ -14,6 +15,7 @@ namespace {
 
 // Sizes in world units, from the sprites' pixel sizes at 36 pixels a unit.
 constexpr Vec2 kBannerSize{720.0f / 36.0f, 112.0f / 36.0f};
+constexpr Vec2 kInterstitialSize{720.0f / 36.0f, 1280.0f / 36.0f};
 constexpr float kCloseSize = 64.0f / 36.0f;
 constexpr float kCloseMargin = 0.5f;
 
@@ -22,7 +24,8 @@ constexpr float kCloseMargin = 0.5f;
 using PanelSlot = std::shared_ptr<SceneObject*>;
 
 /// Keeps an advert panel fitted to the main camera's view: a banner strip at the bottom or top edge,
-/// or a panel filling the whole view with its close control in the top-right corner.
+/// or a dark panel filling the whole view with its close control in the top-right corner and the advert's
+/// picture as large as it fits in the middle, in its own proportions.
 class OfflineAdAnchor : public Component {
 public:
     enum class Fit { Strip, FullView };
@@ -46,6 +49,10 @@ public:
         const Vec2 view{2 * halfWidth, 2 * halfHeight};
         panel.get<SpriteRenderer>()->size = view;
         panel.get<TapTarget>()->size = view;
+        if (SceneObject* picture = panel.findChild(kOfflinePictureObject)) {
+            const float fit = std::min(view.x / kInterstitialSize.x, view.y / kInterstitialSize.y);
+            picture->get<SpriteRenderer>()->size = {kInterstitialSize.x * fit, kInterstitialSize.y * fit};
+        }
         if (SceneObject* close = panel.findChild(kOfflineCloseObject)) {
             const float corner = kCloseMargin + kCloseSize / 2;
             close->setLocalPosition({halfWidth - corner, halfHeight - corner, 0});
@@ -135,10 +142,16 @@ public:
         : settings_(std::move(settings)),
           panel_(makePanel(kOfflineInterstitialObject, settings_->interstitialSprite, {1, 1}, kOfflineInterstitialOrder,
                            OfflineAdAnchor::Fit::FullView)) {
+        // The panel draws the picture stretched over the whole view and tinted black: a plain dark backdrop.
+        (*panel_)->get<SpriteRenderer>()->color = Color{0, 0, 0, 1};
+        engine()
+            .CreateObject(std::string(kOfflinePictureObject), *panel_)
+            .addComponent<SpriteRenderer>(settings_->interstitialSprite, kInterstitialSize,
+                                          kOfflineInterstitialOrder + 1);
         SceneObject& close = engine().CreateObject(std::string(kOfflineCloseObject), *panel_);
         close.addComponent<SpriteRenderer>(settings_->closeSprite, Vec2{kCloseSize, kCloseSize},
-                                           kOfflineInterstitialOrder + 1);
-        TapTarget::circle(close, kCloseSize / 2, kOfflineInterstitialOrder + 1);
+                                           kOfflineInterstitialOrder + 2);
+        TapTarget::circle(close, kCloseSize / 2, kOfflineInterstitialOrder + 2);
         close.addComponent<Button>().onClick = [this, alive = std::weak_ptr<bool>(alive_)] {
             if (alive.lock()) Close();
         };
@@ -196,7 +209,8 @@ private:
 
 } // namespace
 
-OfflineAdsSdk::OfflineAdsSdk(OfflineAdsSettings settings) : settings_(std::make_shared<OfflineAdsSettings>(settings)) {}
+OfflineAdsSdk::OfflineAdsSdk(const OfflineAdsSettings& settings)
+    : settings_(std::make_shared<OfflineAdsSettings>(settings)) {}
 
 void OfflineAdsSdk::Initialize(const std::string& appId) { logDebug("Offline adverts for application " + appId); }
 

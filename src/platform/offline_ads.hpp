@@ -16,7 +16,8 @@ struct OfflineAdsSettings {
     bool failLoads = false;
     /// Seconds between a load request and its loaded or failed event.
     double loadDelaySeconds = 1.0;
-    /// What the banner, the interstitial and its close control are drawn with; the game passes its own.
+    /// What the banner, the interstitial (a 720 x 1280 picture) and its close control are drawn with; the game
+    /// passes its own.
     Sprite bannerSprite;
     Sprite interstitialSprite;
     Sprite closeSprite;
@@ -29,6 +30,7 @@ inline constexpr std::string_view kOfflineNoFillMessage = "No fill: offline adve
 inline constexpr std::string_view kOfflineBannerObject = "AdBanner";
 inline constexpr std::string_view kOfflineInterstitialObject = "AdInterstitial";
 inline constexpr std::string_view kOfflineCloseObject = "AdClose";
+inline constexpr std::string_view kOfflinePictureObject = "AdPicture";
 
 /// Draw and tap orders of the advert panels: above anything a scene holds.
 inline constexpr int kOfflineBannerOrder = 900000;
@@ -40,7 +42,7 @@ inline constexpr int kOfflineInterstitialOrder = 1000000;
 /// close events arrive on the main thread between frames, through the engine's posted tasks.
 class OfflineAdsSdk : public AdsSdk {
 public:
-    explicit OfflineAdsSdk(OfflineAdsSettings settings = {});
+    explicit OfflineAdsSdk(const OfflineAdsSettings& settings = {});
 
     void Initialize(const std::string& appId) override;
     std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdPosition position) override;

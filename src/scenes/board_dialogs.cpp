@@ -1,18 +1,23 @@
 #include "scenes/board_dialogs.hpp"
 
 #include <string>
+#include <vector>
 
+#include "art/contrast.hpp"
 #include "art/sound.hpp"
 #include "board/board_layout.hpp"
 #include "match/match_caption.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "scenes/board_overlay.hpp"
+#include "scenes/confirm_dialog.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/ui_kit.hpp"
 #include "shell/bool_true.hpp"
+#include "shell/dialog_announcement.hpp"
 #include "shell/dialog_boxes.hpp"
 #include "shell/exit_dialogue.hpp"
+#include "shell/finish_ribbon.hpp"
 #include "shell/finishing_order.hpp"
 #include "shell/game_over_script.hpp"
 #include "shell/game_over_summary.hpp"
@@ -34,6 +39,8 @@ constexpr std::string_view kPaused = "Paused";
 constexpr std::string_view kResume = "Resume";
 constexpr std::string_view kRestart = "Restart";
 constexpr std::string_view kQuitGame = "Quit game";
+constexpr std::string_view kRestartQuestion = "Restart this match?";
+constexpr std::string_view kLeaveQuestion = "Leave this match?";
 } // namespace text
 
 namespace palette = art::palette;
@@ -45,12 +52,20 @@ using platform::SceneObject;
 
 constexpr float kChoicesBarY = -14.4f;
 
-/// A colour's finish announcement: a banner across its yard, which its pawns have all left by then.
-SceneObject& addWinner(PawnType colour) {
+/// A colour's finish announcement: a ribbon across its yard, which its pawns have all left by then,
+/// naming the colour and its place.
+SceneObject& addWinner(PawnType colour, const FinishingOrder& order) {
     const std::size_t seat = static_cast<std::size_t>(board::armOf(colour));
     const platform::Vec3 yard = board::yardCentre(colour);
+    constexpr int kRibbonOrder = ui::kDialogOrder - 10;
     SceneObject& banner = ui::sprite(std::string(colourName(colour)) + "Wins", nullptr, {yard.x, yard.y},
-                                     sprite::kUiWinner[seat], {6.4f, 2.06f}, ui::kDialogOrder - 10);
+                                     sprite::kUiWinner[seat], {6.4f, 2.06f}, kRibbonOrder);
+    auto& ribbon = banner.addComponent<FinishRibbon>();
+    ribbon.colour = colour;
+    ribbon.order = &order;
+    const platform::Color ink = art::readableOn(ui::tint(palette::kSeatColours[seat]));
+    ribbon.label =
+        &ui::label("Place", &banner, {0, 0.05f}, std::string(colourName(colour)), 0.7f, kRibbonOrder + 1, ink, true);
     banner.SetActive(false);
     return banner;
 }
@@ -107,10 +122,12 @@ SceneObject& addGameOver(const FinishingOrder& finishing, SceneObject& choicesBa
     return dialog;
 }
 
-/// The back key may open it over the end-of-match dialog or the rate-us prompt.
-SceneObject& addPauseDialog() {
+/// The back key may open it over the end-of-match dialog or the rate-us prompt. Restart and Quit game ask
+/// first; the back key closes their questions before the dialog.
+SceneObject& addPauseDialog(std::vector<SceneObject*>& questions) {
     SceneObject& dialog = ui::dialog("PauseDialog", {14, 15}, sprite::kUiPanel, ui::kOverDialogOrder);
     dialog.addComponent<DialogBoxes>();
+    dialog.addComponent<DialogAnnouncement>();
     SceneObject& box = ui::box(dialog);
     box.setLocalPosition(board::kBoardCentre);
     const int order = ui::kOverDialogOrder + 2;
@@ -121,11 +138,24 @@ SceneObject& addPauseDialog() {
             .addComponent<ExitDialogue>();
     resume.Dialogue = &dialog;
     resume.Istrue = true;
-    addRestart("BtnRestart", box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order},
-               Board);
+    auto& restart =
+        ui::button("BtnRestart", &box, {0, -0.1f}, {size, palette::kBlue, text::kRestart, sprite::kIconRestart, order})
+            .addComponent<ExitDialogue>();
     addRestart("BtnHome", box, {0, -2.8f}, {size, palette::kAmber, text::kMenu, sprite::kIconHome, order}, MainMenu);
-    ui::button("BtnExit", &box, {0, -5.5f}, {size, palette::kRed, text::kQuitGame, sprite::kIconQuit, order})
-        .addComponent<ExitBtn>();
+    auto& exit =
+        ui::button("BtnExit", &box, {0, -5.5f}, {size, palette::kRed, text::kQuitGame, sprite::kIconQuit, order})
+            .addComponent<ExitDialogue>();
+    // The questions after every button beneath them: components update in creation order, so the tap that
+    // answers No has been seen by those buttons, still covered, before the question goes.
+    const auto ask = [&questions](ExitDialogue& opener, std::string_view key, std::string_view question,
+                                  std::string_view icon) {
+        const ConfirmDialog confirm = addConfirmDialog(key, question, icon);
+        opener.Dialogue = confirm.dialog;
+        questions.push_back(confirm.dialog);
+        return confirm.yes;
+    };
+    ask(restart, "Restart", text::kRestartQuestion, sprite::kIconRestart)->addComponent<Restart>().level = Board;
+    ask(exit, "Exit", text::kLeaveQuestion, sprite::kIconQuit)->addComponent<ExitBtn>();
     return dialog;
 }
 
@@ -136,11 +166,12 @@ BoardDialogs addBoardDialogs() {
     // In the band between the lower dice and the end-of-match bar, where no control lies.
     ui::label("Caption", nullptr, {0, kCaptionY}, {}, 0.75f, ui::kContentOrder, ui::tint(palette::kWhite), true)
         .addComponent<MatchCaption>();
+    auto& order = platform::engine().CreateObject("FinishingOrder").addComponent<FinishingOrder>();
     BoardDialogs dialogs;
-    dialogs.RedWins = &addWinner(PawnType::Red);
-    dialogs.BlueWins = &addWinner(PawnType::Blue);
-    dialogs.YellowWins = &addWinner(PawnType::Yellow);
-    dialogs.GreenWins = &addWinner(PawnType::Green);
+    dialogs.RedWins = &addWinner(PawnType::Red, order);
+    dialogs.BlueWins = &addWinner(PawnType::Blue, order);
+    dialogs.YellowWins = &addWinner(PawnType::Yellow, order);
+    dialogs.GreenWins = &addWinner(PawnType::Green, order);
 
     ui::ButtonLook pauseLook{{2.2f, 2.2f}, palette::kSlate, {}, sprite::kIconPause};
     pauseLook.round = true;
@@ -151,10 +182,9 @@ BoardDialogs addBoardDialogs() {
     backKey.showDialogOnEscape = true;
     // Dialogs after every control beneath them: components update in creation order, so a tap that closes
     // a dialog has been seen by those controls, still covered, before the dialog goes.
-    auto& order = platform::engine().CreateObject("FinishingOrder").addComponent<FinishingOrder>();
     SceneObject& choicesBar = addChoicesBar();
     dialogs.GameOverDialogue = backKey.closedFirst = &addGameOver(order, choicesBar);
-    pause.Dialogue = backKey.EscapeDialog = &addPauseDialog();
+    pause.Dialogue = backKey.EscapeDialog = &addPauseDialog(backKey.questions);
     return dialogs;
 }
 

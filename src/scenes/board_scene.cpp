@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "board/button_scripts.hpp"
 #include "board/chooser_place.hpp"
 #include "board/coin.hpp"
+#include "board/landing_mark.hpp"
 #include "board/tiles_unique_id.hpp"
 #include "board/view_controller.hpp"
 #include "core/object_names.hpp"
@@ -47,6 +50,7 @@ enum Order : int {
     kDicePad,
     kDiceFace,
     kPawn = 20,
+    kLandingMark = 25,
     kChooser = 30,
     kChooserButton,
     kChooserText,
@@ -58,6 +62,7 @@ constexpr float kDieSpacing = 1.75f; // centre to centre of the two dice
 constexpr platform::Vec2 kDicePadSize{2 * kDieSpacing + 0.2f, kDieSize + 0.4f};
 constexpr float kChooserValueX = 0.55f; // each die's value, either side of the chooser's middle
 constexpr float kPawnSize = 0.9f;
+constexpr float kBonusTokenSize = 1.5f;
 
 std::size_t seatIndex(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
 
@@ -142,14 +147,27 @@ SceneObject& addTiles() {
 std::vector<SceneObject*> addSafeMarkers() {
     SceneObject& parent = platform::engine().CreateObject("SafeCells");
     std::vector<SceneObject*> markers;
+    markers.reserve(std::size(board::kSafeCells));
     for (std::int32_t cell : board::kSafeCells)
         markers.push_back(&addSprite("Safe" + std::to_string(cell), &parent, board::cellPlace(cell).position,
                                      sprite::kCellSafeMarker, {1, 1}, kSafeMarker));
     return markers;
 }
 
-/// One control of a pawn's die chooser: a button whose first child shows the die's value.
-void addChooserButton(SceneObject& chooser, Coin& coin, bool isFirstButton) {
+/// The die's colour on every chooser and on the cell it would take the pawn to.
+std::uint32_t colourOfDie(bool isFirstButton) { return isFirstButton ? art::palette::kDieOne : art::palette::kDieTwo; }
+
+/// The marker of the cell one die of an open chooser would take its pawn to, over the pawns there.
+LandingMark& addLandingMark(bool isFirstButton) {
+    SceneObject& mark = addSprite(isFirstButton ? "LandingDie1" : "LandingDie2", nullptr, {}, sprite::kUiCellRing,
+                                  {1.05f, 1.05f}, kLandingMark);
+    mark.get<platform::SpriteRenderer>()->color = platform::Color::rgb(colourOfDie(isFirstButton));
+    mark.SetActive(false);
+    return mark.addComponent<LandingMark>();
+}
+
+/// One control of a pawn's die chooser: a button whose first child shows the die's value in its colour.
+void addChooserButton(SceneObject& chooser, Coin& coin, bool isFirstButton, LandingMark& landing) {
     const float x = isFirstButton ? -kChooserValueX : kChooserValueX;
     const platform::Vec2 size{board::kChooserButton, board::kChooserButton};
     SceneObject& button = addSprite(isFirstButton ? "Die1Button" : "Die2Button", &chooser, {x, 0.13f, 0},
@@ -159,10 +177,12 @@ void addChooserButton(SceneObject& chooser, Coin& coin, bool isFirstButton) {
         if (isFirstButton) coin.DiceInput1();
         else coin.DiceInput2();
     };
-    button.addComponent<ButtonScripts>().isFirstButton = isFirstButton;
+    auto& script = button.addComponent<ButtonScripts>();
+    script.isFirstButton = isFirstButton;
+    script.landing = &landing;
     SceneObject& value = platform::engine().CreateObject("Value", &button);
-    value.addComponent<platform::TextElement>("0", 0.7f, platform::Color::rgb(art::palette::kInk), kChooserText).bold =
-        true;
+    value.addComponent<platform::TextElement>("0", 0.7f, platform::Color::rgb(colourOfDie(isFirstButton)), kChooserText)
+        .bold = true;
 }
 
 SceneObject& addFireworks(SceneObject& pawn) {
@@ -185,7 +205,8 @@ SceneObject& addFireworks(SceneObject& pawn) {
 
 /// A pawn in its yard spot, hidden until the board starts. Child 0 is its die chooser, child 1 its
 /// fireworks.
-SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, SceneObject& tiles) {
+SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, SceneObject& tiles,
+                     const std::array<LandingMark*, 2>& landing) {
     SceneObject& pawn =
         addSprite(std::string(colourName(colour)) + "Pawn" + std::to_string(index), &pawns,
                   board::yardSpots(colour)[index], sprite::kPawn[seatIndex(colour)], {kPawnSize, kPawnSize}, kPawn);
@@ -211,8 +232,8 @@ SceneObject& addPawn(SceneObject& pawns, PawnType colour, std::size_t index, Sce
 
     SceneObject& chooser = addSprite("Chooser", &pawn, {0, 1.15f, 0}, sprite::kUiChooser,
                                      {board::kChooserWidth, board::kChooserHeight}, kChooser);
-    addChooserButton(chooser, coin, true);
-    addChooserButton(chooser, coin, false);
+    addChooserButton(chooser, coin, true, *landing[0]);
+    addChooserButton(chooser, coin, false, *landing[1]);
     chooser.SetActive(false);
     coin.FireWorks = &addFireworks(pawn);
     pawn.SetActive(false);
@@ -249,8 +270,23 @@ platform::AnimationClip rollClip(PawnType colour) {
     return roll;
 }
 
+/// The token of a pending bonus move, on the side of the dice that faces the middle of the view.
+SceneObject& addBonusToken(SceneObject& dice, PawnType colour) {
+    const float reach = kDicePadSize.x / 2 + kBonusTokenSize / 2 + 0.1f;
+    const float x = kDieSpacing / 2 + (board::yardCentre(colour).x > 0 ? -reach : reach);
+    SceneObject& token =
+        addSprite("Bonus", &dice, {x, 0, 0}, sprite::kUiButtonRound, {kBonusTokenSize, kBonusTokenSize}, kDiceFace);
+    token.get<platform::SpriteRenderer>()->color = platform::Color::rgb(art::palette::kAmber);
+    platform::engine()
+        .CreateObject("Value", &token)
+        .addComponent<platform::TextElement>("+20", 0.62f, platform::Color::rgb(art::palette::kInk), kDiceFace + 1)
+        .bold = true;
+    token.SetActive(false);
+    return token;
+}
+
 /// A colour's pair of dice. The object sits on die 1's place, under it, so its own sprite stays hidden;
-/// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad.
+/// children 0 and 1 are the faces of a result, 2 and 3 the rolling look, 4 the glow, 5 the pad, 6 the bonus token.
 SceneObject& addDice(PawnType colour) {
     const std::string name(names::diceOf(colour));
     SceneObject& dice =
@@ -286,6 +322,7 @@ SceneObject& addDice(PawnType colour) {
     auto& controller = dice.addComponent<DiceAnimController>();
     for (std::string_view face : sprite::kDiceFaces) controller.diceImg.push_back(platform::Sprite::load(face));
     controller.DiceGlowAnimator = &pulsing;
+    controller.BonusToken = &addBonusToken(dice, colour);
     return dice;
 }
 
@@ -302,6 +339,11 @@ constexpr Spot kLandscape[] = {
     {"DiceBlue", {kRightDice, kUpperY}},
     {"DiceYellow", {kLeftDice, kUpperY}},
     {"DiceGreen", {kLeftDice, kLowerY}},
+    // Beside the board the bonus tokens sit between each pad and the middle of the side.
+    {"DiceRed/Bonus", {kDieSpacing / 2, 1.9f}},
+    {"DiceBlue/Bonus", {kDieSpacing / 2, -1.9f}},
+    {"DiceYellow/Bonus", {kDieSpacing / 2, -1.9f}},
+    {"DiceGreen/Bonus", {kDieSpacing / 2, 1.9f}},
     {"RedIconPlate", {kIconX, kLowerY}},
     {"BlueIconPlate", {kIconX, kUpperY}},
     {"YellowIconPlate", {-kIconX, kUpperY}},
@@ -327,12 +369,13 @@ void buildBoard() {
 
     SceneObject& tiles = addTiles();
     std::vector<SceneObject*> markers = addSafeMarkers();
+    const std::array<LandingMark*, 2> landing{&addLandingMark(true), &addLandingMark(false)};
     SceneObject& pawnParent = platform::engine().CreateObject("Pawns");
     std::vector<Coin*> coins;
     ViewController::Pawns pawns[4];
     for (PawnType colour : kPlayOrder)
         for (std::size_t i = 0; i < 4; ++i) {
-            SceneObject& pawn = addPawn(pawnParent, colour, i, tiles);
+            SceneObject& pawn = addPawn(pawnParent, colour, i, tiles, landing);
             pawns[seatIndex(colour)][i] = &pawn;
             coins.push_back(pawn.get<Coin>());
         }

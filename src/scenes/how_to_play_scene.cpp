@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/app_controller.hpp"
+#include "core/house_rules.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
@@ -97,7 +98,8 @@ std::vector<Panel> panels() {
     out.push_back({"PanelCapture",
                    "Captures and safe cells",
                    App::TurnOnKilling
-                       ? "Land on an opponent to send\nit to its yard for a 20-cell\nmove. Safe cells protect."
+                       ? "Land on an opponent to send\nit to its yard for a " +
+                             std::to_string(house_rules::kCaptureBonus) + "-cell\nmove. Safe cells protect."
                        : "Land on an opponent to send\nit to its yard. Pawns on safe\ncells cannot be captured.",
                    {{cell, {-2.5f, 0}, 1},
                     {cell, {-1.5f, 0}, 1},
@@ -128,7 +130,8 @@ std::vector<Panel> panels() {
          {{"SixGivesAnotherTurn", App::SixGivesAnotherTurn, "Doubles roll again"}}});
     std::string home = App::MustKillAnOpponent ? "Capture once before your\npawns may turn home.\n"
                                                : "After one lap a pawn turns\ninto its home column.\n";
-    home += App::TurnOnReachingHome ? "The goal earns a 10-cell move." : "The goal earns no bonus.";
+    home += App::TurnOnReachingHome ? "The goal earns a " + std::to_string(house_rules::kHomeBonus) + "-cell move."
+                                    : "The goal earns no bonus.";
     out.push_back({"PanelHome",
                    "Home and bonuses",
                    home,

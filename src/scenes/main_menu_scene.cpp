@@ -97,23 +97,27 @@ void addLookChoice() {
     }
 }
 
+/// Rate now and Later side by side; Quit on a row of its own at the foot of the panel, well apart from
+/// Later, so a press meant to put the rating off never quits the app.
 SceneObject& addRateUsDialog() {
     // The back key may open it over the quit dialog that the quit button opened.
-    SceneObject& dialog = ui::dialog("RateUsDialog", {17, 12.1f}, sprite::kUiPanel, ui::kOverDialogOrder);
+    SceneObject& dialog = ui::dialog("RateUsDialog", {17, 15.2f}, sprite::kUiPanel, ui::kOverDialogOrder);
     dialog.addComponent<RateUsDialogMark>();
     SceneObject& box = ui::box(dialog);
     const int order = ui::kOverDialogOrder + 2;
-    ui::label("Title", &box, {0, 3.9f}, text::kRateTitle, 1.2f, order, ui::tint(palette::kInk), true);
-    ui::label("Body", &box, {0, 2.3f}, text::kRateBody, 0.75f, order, ui::tint(palette::kSlate));
+    ui::label("Title", &box, {0, 5.8f}, text::kRateTitle, 1.2f, order, ui::tint(palette::kInk), true);
+    ui::label("Body", &box, {0, 4.2f}, text::kRateBody, 0.75f, order, ui::tint(palette::kSlate));
     for (int i = 0; i < 5; ++i)
-        ui::sprite("Star", &box, {static_cast<float>(i - 2) * 2.1f, 0.4f}, sprite::kIconStar, {1.7f, 1.7f}, order,
+        ui::sprite("Star", &box, {static_cast<float>(i - 2) * 2.1f, 2.3f}, sprite::kIconStar, {1.7f, 1.7f}, order,
                    ui::tint(palette::kAmber));
-    ui::button("BtnRateNow", &box, {-5.3f, -3.4f}, {kDialogButton, palette::kGreen, text::kRateNow, {}, order})
+    const platform::Vec2 answer{6.8f, 2.4f};
+    ui::button("BtnRateNow", &box, {-3.7f, -0.6f}, {answer, palette::kGreen, text::kRateNow, {}, order})
         .addComponent<RateUs>();
-    ui::button("BtnLater", &box, {0, -3.4f}, {kDialogButton, palette::kBlue, text::kRateLater, {}, order})
+    ui::button("BtnLater", &box, {3.7f, -0.6f}, {answer, palette::kBlue, text::kRateLater, {}, order})
         .addComponent<btnCancelMainMenu>()
         .Dialog = &dialog;
-    ui::button("BtnExit", &box, {5.3f, -3.4f}, {kDialogButton, palette::kDeepRed, text::kQuit, {}, order})
+    ui::sprite("Divider", &box, {0, -3.1f}, sprite::kUiButton, {13, 0.12f}, order, ui::tint(palette::kSlate, 0.4f));
+    ui::button("BtnExit", &box, {0, -5.4f}, {kDialogButton, palette::kDeepRed, text::kQuit, sprite::kIconQuit, order})
         .addComponent<QuitApp>();
     return dialog;
 }

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "core/house_rules.hpp"
+
 #include "platform/engine.hpp"
 #include "platform/tap_target.hpp"
 #include "scenes/scene_common.hpp"
@@ -17,12 +19,6 @@ namespace {
 
 namespace text {
 constexpr std::string_view kTitle = "House rules";
-constexpr std::string_view kSixBringsCoinOut = "Sum of 5 brings a pawn out";
-constexpr std::string_view kSixGivesTurn = "Doubles roll again";
-constexpr std::string_view kKillOpponent = "Capture before going home";
-constexpr std::string_view kKillingTurn = "Move 20 after a capture";
-constexpr std::string_view kSafeCells = "Show the safe cells";
-constexpr std::string_view kTurnOnHome = "Move 10 after reaching home";
 constexpr std::string_view kComputerSpeed = "Computer speed";
 /// As wide as the longest choice, "Instant".
 constexpr std::string_view kWidestChoice = "Instant";
@@ -34,13 +30,16 @@ namespace sprite = art::sprite;
 using platform::SceneObject;
 
 constexpr platform::Vec2 kSwitchSize{3.6f, 1.8f};
+/// Letters of 12 pixels or more on a phone held sideways, where the landscape rows are drawn smaller.
+constexpr float kRowTextHeight = 0.8f;
 
 /// One row: the rule's text and its switch, drawn over the switch's off look so that a switch that is
 /// off (and not drawn) still shows where it is.
-template <class Switch> void addRule(std::string name, float y, std::string_view caption) {
+template <class Switch> void addRule(std::string name, float y, house_rules::Index shown) {
+    const std::string caption = house_rules::label(house_rules::kRules[shown]);
     SceneObject& row = ui::sprite(name + "Row", nullptr, {0, y}, sprite::kUiButton, {18.4f, 3.4f}, ui::kContentOrder,
                                   ui::tint(palette::kWhite, 0.92f));
-    ui::label("Text", &row, {-2.3f, 0}, caption, 0.78f, ui::kContentOrder + 1, ui::tint(palette::kInk), true);
+    ui::label("Text", &row, {-2.3f, 0}, caption, kRowTextHeight, ui::kContentOrder + 1, ui::tint(palette::kInk), true);
     ui::sprite("SwitchBase", &row, {6.4f, 0}, sprite::kUiSwitchOff, kSwitchSize, ui::kContentOrder + 1);
     SceneObject& toggle =
         ui::sprite(std::move(name), &row, {6.4f, 0}, sprite::kUiSwitchOn, kSwitchSize, ui::kContentOrder + 2);
@@ -54,8 +53,8 @@ template <class Switch> void addRule(std::string name, float y, std::string_view
 void addComputerSpeed(float y) {
     SceneObject& row = ui::sprite("ComputerSpeedRow", nullptr, {0, y}, sprite::kUiButton, {18.4f, 3.0f},
                                   ui::kContentOrder, ui::tint(palette::kWhite, 0.92f));
-    ui::label("Text", &row, {-2.3f, 0}, text::kComputerSpeed, 0.78f, ui::kContentOrder + 1, ui::tint(palette::kInk),
-              true);
+    ui::label("Text", &row, {-2.3f, 0}, text::kComputerSpeed, kRowTextHeight, ui::kContentOrder + 1,
+              ui::tint(palette::kInk), true);
     SceneObject& button = ui::button("ComputerSpeed", &row, {6.4f, 0},
                                      {{4.4f, 2.2f}, palette::kBlue, text::kWidestChoice, {}, ui::kContentOrder + 1});
     button.addComponent<ComputerSpeedChoice>().caption = button.findChild("Caption")->get<platform::TextElement>();
@@ -93,12 +92,12 @@ void buildRules() {
                                    ui::kContentOrder, ui::tint(palette::kWhite, 0.35f));
     platform::TapTarget::box(gear, {1.3f, 1.3f}, ui::kContentOrder);
     // Seven rows 3.6 apart from under the title, the way to the explanation under them.
-    addRule<SixBringsCoinOut>("SixBringsCoinOut", 11.6f, text::kSixBringsCoinOut);
-    addRule<SixGivesTurn>("SixGivesTurn", 8.0f, text::kSixGivesTurn);
-    addRule<KillOpponent>("KillOpponent", 4.4f, text::kKillOpponent);
-    addRule<KillingTurn>("KillingTurn", 0.8f, text::kKillingTurn);
-    addRule<SafeCells>("SafeCells", -2.8f, text::kSafeCells);
-    addRule<TurnOnHome>("TurnOnHome", -6.4f, text::kTurnOnHome);
+    addRule<SixBringsCoinOut>("SixBringsCoinOut", 11.6f, house_rules::SumOfFive);
+    addRule<SixGivesTurn>("SixGivesTurn", 8.0f, house_rules::DoublesAgain);
+    addRule<KillOpponent>("KillOpponent", 4.4f, house_rules::CaptureBeforeHome);
+    addRule<KillingTurn>("KillingTurn", 0.8f, house_rules::CaptureBonus);
+    addRule<SafeCells>("SafeCells", -2.8f, house_rules::SafeCells);
+    addRule<TurnOnHome>("TurnOnHome", -6.4f, house_rules::HomeBonus);
     addComputerSpeed(-10.0f);
     ui::button("BtnHowToPlay", nullptr, {0, -13.3f},
                {{12, 3.2f}, palette::kGreen, text::kHowToPlay, sprite::kIconRules})

@@ -27,8 +27,9 @@ namespace {
 namespace text {
 constexpr std::string_view kTitle = "Choose the players";
 constexpr std::string_view kHint = "Tap a seat to change who plays it";
-/// The seat captions a seat button steps through: entry 0 first, then 3, 2, 1.
-constexpr std::array<std::string_view, 4> kSeatCaptions{"Computer", "Empty", "Player", "Player"};
+/// The captions of a seat's looks, in the order its button keeps them.
+constexpr std::array<std::string_view, 6> kSeatCaptions{"Computer: Normal", "Empty",          "Player",
+                                                        "Player",           "Computer: Easy", "Computer: Hard"};
 constexpr std::string_view kPawnCount = "Pawns per colour";
 constexpr std::array<std::string_view, 4> kCounts{"1", "2", "3", "4"};
 constexpr std::string_view kPlay = "Play";
@@ -187,10 +188,12 @@ SceneObject& addLineUp() {
         start.noneObj.push_back(indicators.none);
         y -= 2.6f;
     }
-    ui::button("BtnChange", &box, {-4.3f, -6.0f},
-               {{7.6f, 2.8f}, palette::kBlue, text::kChange, sprite::kIconBack, order})
-        .addComponent<SceneManager>()
-        .level = Seats;
+    // Change closes the line-up and leaves the seat screen's choices as they stand.
+    auto& change = ui::button("BtnChange", &box, {-4.3f, -6.0f},
+                              {{7.6f, 2.8f}, palette::kBlue, text::kChange, sprite::kIconBack, order})
+                       .addComponent<ExitDialogue>();
+    change.Dialogue = &lineUp;
+    change.Istrue = true;
     start.atleastOneHuman = &addWarning();
     return lineUp;
 }
@@ -241,10 +244,11 @@ void buildSeats() {
                             {{12, 2.8f}, palette::kBlue, text::kSameAsLastTime, sprite::kIconRestart})
                      .addComponent<SameAsLastTime>();
     same.playBttn = &play;
-    platform::engine().CreateObject("Escape").addComponent<EscapeScript>().GoToLevel = MainMenu;
+    auto& escape = platform::engine().CreateObject("Escape").addComponent<EscapeScript>();
+    escape.GoToLevel = MainMenu;
     // The line-up after every control beneath it: components update in creation order, so those controls
     // see a tap on it while it still covers them.
-    same.lineUp = showLineUp.Dialogue = &addLineUp();
+    same.lineUp = showLineUp.Dialogue = escape.closesFirst = &addLineUp();
     addShellServices(Seats);
     layOut(kLandscape);
 }

@@ -15,6 +15,7 @@
 #include "shell/bg_music.hpp"
 #include "shell/btn_music_click.hpp"
 #include "shell/btn_theme_click.hpp"
+#include "shell/dialog_announcement.hpp"
 #include "shell/dialog_boxes.hpp"
 #include "shell/exit_dialogue.hpp"
 #include "shell/frame_animation.hpp"
@@ -112,20 +113,23 @@ void addMenuServices() {
     for (SceneObject* button : {&theme, &music, &effects, &rate, &more}) accentPlate(*button);
 }
 
-/// The prompt a homecoming may show during a match: rate now, or later (which closes it).
+/// The prompt a homecoming may show during a match: later (which closes it), or rate now. Later comes
+/// first, on the left, so the focus a key brings up lands on it and a key meant for the board never
+/// opens the store.
 SceneObject& addRatePrompt() {
     SceneObject& prompt = ui::dialog("RateUsGamePlay", {16, 10});
     prompt.addComponent<DialogBoxes>();
+    prompt.addComponent<DialogAnnouncement>();
     SceneObject& box = ui::box(prompt);
     const int order = ui::kDialogOrder + 2;
     ui::label("Title", &box, {0, 2.8f}, text::kRateTitle, 1.1f, order, ui::tint(palette::kInk), true);
     ui::label("Body", &box, {0, 1.1f}, text::kRateBody, 0.75f, order, ui::tint(palette::kSlate));
     const platform::Vec2 size{5.6f, 2.4f};
-    ui::button("BtnRateGamePlay", &box, {-3.3f, -2.6f},
+    ui::button("BtnRateGamePlay", &box, {3.3f, -2.6f},
                {size, palette::kGreen, text::kRateNow, sprite::kIconStar, order})
         .addComponent<RateUs>();
     auto& later =
-        ui::button("BtnLaterGamePlay", &box, {3.3f, -2.6f}, {size, palette::kBlue, text::kRateLater, {}, order})
+        ui::button("BtnLaterGamePlay", &box, {-3.3f, -2.6f}, {size, palette::kBlue, text::kRateLater, {}, order})
             .addComponent<ExitDialogue>();
     later.Dialogue = &prompt;
     later.Istrue = true;

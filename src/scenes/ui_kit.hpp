@@ -25,6 +25,8 @@ inline constexpr int kContentOrder = 10;
 inline constexpr int kDialogOrder = 100;
 /// For a dialog that may open over another one.
 inline constexpr int kOverDialogOrder = 110;
+/// For a question a dialog's choice asks before it acts.
+inline constexpr int kQuestionOrder = 120;
 
 /// The width in world units of one line of text drawn `height` high, as the renderer draws it.
 float textWidth(std::string_view text, float height, bool bold);

@@ -3,7 +3,9 @@
 #include "core/app_controller.hpp"
 #include "platform/sprite_renderer.hpp"
 
-void OnPlayUsers::Start() {
+void OnPlayUsers::OnEnable() {
+    // The line-up opens again after Change: only the seat's present state shows.
+    for (platform::SceneObject* indicator : {User, Cpu, None}) indicator->SetActive(false);
     if (IsRed) ShowState(PawnType::Red);
     if (Isgreen) ShowState(PawnType::Green);
     if (IsYellow) ShowState(PawnType::Yellow);

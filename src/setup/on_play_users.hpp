@@ -5,8 +5,8 @@
 #include "platform/component.hpp"
 #include "platform/scene_object.hpp"
 
-/// The line-up indicators of one seat: at start shows the object that stands for the seat's state
-/// (human, with the seat's own icon, computer or empty). The scene starts all three hidden.
+/// The line-up indicators of one seat: each time the line-up opens shows the object that stands for the
+/// seat's state (human, with the seat's own icon, computer or empty) and hides the other two.
 class OnPlayUsers : public platform::Component {
 public:
     platform::SceneObject* User = nullptr;
@@ -18,7 +18,7 @@ public:
     bool Isblue = false;
 
 protected:
-    void Start() override;
+    void OnEnable() override;
 
 private:
     void ShowState(PawnType colour);

@@ -1,5 +1,7 @@
 #include "setup/rule_switch.hpp"
 
+#include "core/app_controller.hpp"
+
 #include "core/utility.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_object.hpp"

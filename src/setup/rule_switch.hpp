@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app_controller.hpp"
+#include "core/house_rules.hpp"
 #include "platform/component.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
@@ -18,7 +18,8 @@ public:
 
 protected:
     /// `logsWhenSet`: a tap that sets the rule writes its new value to the debug log.
-    explicit RuleSwitch(bool& rule, bool logsWhenSet = false) : rule_(rule), logsWhenSet_(logsWhenSet) {}
+    explicit RuleSwitch(house_rules::Index rule, bool logsWhenSet = false)
+        : rule_(house_rules::inForce(house_rules::kRules[rule])), logsWhenSet_(logsWhenSet) {}
 
     void Start() override;
     void Update() override;
@@ -33,35 +34,35 @@ private:
 /// Entry on two dice adding up to five.
 class SixBringsCoinOut : public RuleSwitch {
 public:
-    SixBringsCoinOut() : RuleSwitch(AppController::SixAlsoBringsCoinOut) {}
+    SixBringsCoinOut() : RuleSwitch(house_rules::SumOfFive) {}
 };
 
 /// Doubles give the same colour another roll.
 class SixGivesTurn : public RuleSwitch {
 public:
-    SixGivesTurn() : RuleSwitch(AppController::SixGivesAnotherTurn) {}
+    SixGivesTurn() : RuleSwitch(house_rules::DoublesAgain) {}
 };
 
 /// A colour's pawns go round the track again instead of turning home until it has captured.
 class KillOpponent : public RuleSwitch {
 public:
-    KillOpponent() : RuleSwitch(AppController::MustKillAnOpponent) {}
+    KillOpponent() : RuleSwitch(house_rules::CaptureBeforeHome) {}
 };
 
-/// A capture earns a move of 20 cells.
+/// A capture earns a bonus move.
 class KillingTurn : public RuleSwitch {
 public:
-    KillingTurn() : RuleSwitch(AppController::TurnOnKilling, true) {}
+    KillingTurn() : RuleSwitch(house_rules::CaptureBonus, true) {}
 };
 
 /// Whether the safe cells are marked on the board.
 class SafeCells : public RuleSwitch {
 public:
-    SafeCells() : RuleSwitch(AppController::ShowSafeCell) {}
+    SafeCells() : RuleSwitch(house_rules::SafeCells) {}
 };
 
-/// Reaching the goal earns a move of 10 cells.
+/// Reaching the goal earns a bonus move.
 class TurnOnHome : public RuleSwitch {
 public:
-    TurnOnHome() : RuleSwitch(AppController::TurnOnReachingHome) {}
+    TurnOnHome() : RuleSwitch(house_rules::HomeBonus) {}
 };

@@ -4,7 +4,7 @@
 #include "platform/scene_object.hpp"
 #include "platform/tap_target.hpp"
 
-/// The set-up of the last match started from the seat screen: seats (and their icons), pawn count,
+/// The set-up of the last match started from the seat screen: seats (with their icons and computer levels), pawn count,
 /// board look, house rules and computer speed, kept in the preferences.
 namespace last_setup {
 

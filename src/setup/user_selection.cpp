@@ -18,42 +18,60 @@ void UserSelection::Start() {
     const auto seat = Seat();
     if (seat) IconOf(*seat) = droid;
     ++AppController::numberOfPlayers;
-    if (seat) SeatOf(*seat) = PlayerState::Cpu;
+    if (!seat) return;
+    SeatOf(*seat) = PlayerState::Cpu;
+    AppController::LevelOf(*seat) = CpuLevel::Normal;
 }
 
 void UserSelection::Update() {
     if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
     if (!playBttn->activeInHierarchy()) playBttn->SetActive(true);
     if (const auto seat = Seat()) AdvanceSeat(*seat);
-    StepNewGames();
 }
 
 void UserSelection::AdvanceSeat(PawnType colour) {
     PlayerState& state = SeatOf(colour);
+    CpuLevel& level = AppController::LevelOf(colour);
     platform::Sprite& icon = IconOf(colour);
     switch (state) {
-    case PlayerState::Cpu:
-        state = PlayerState::User;
-        icon = male;
-        femaleNext = true;
-        break;
     case PlayerState::User:
         if (femaleNext) {
             icon = female;
         } else {
-            state = PlayerState::None;
-            icon = none;
+            state = PlayerState::Cpu;
+            level = CpuLevel::Easy;
+            icon = droid;
         }
         femaleNext = false;
         break;
+    case PlayerState::Cpu:
+        if (level == CpuLevel::Hard) {
+            state = PlayerState::None;
+            icon = none;
+        } else {
+            level = level == CpuLevel::Easy ? CpuLevel::Normal : CpuLevel::Hard;
+        }
+        break;
     case PlayerState::None:
-        state = PlayerState::Cpu;
-        icon = droid;
+        state = PlayerState::User;
+        icon = male;
+        femaleNext = true;
         break;
     }
+    ShowCaption(colour);
 }
 
-void UserSelection::StepNewGames() { ShowNewGame(newGameIndex < 1 ? 3 : newGameIndex - 1); }
+void UserSelection::ShowCaption(PawnType colour) {
+    switch (SeatOf(colour)) {
+    case PlayerState::Cpu: {
+        const CpuLevel level = AppController::LevelOf(colour);
+        ShowNewGame(level == CpuLevel::Easy ? 4 : level == CpuLevel::Hard ? 5 : 0);
+        break;
+    }
+    case PlayerState::User: ShowNewGame(IconOf(colour).path == female.path ? 2 : 3); break;
+    case PlayerState::None: ShowNewGame(1); break;
+    }
+}
 
 void UserSelection::ShowNewGame(int index) {
     const auto at = [this](int i) { return newGames.at(static_cast<std::size_t>(i)); };
@@ -62,24 +80,18 @@ void UserSelection::ShowNewGame(int index) {
     at(newGameIndex)->SetActive(true);
 }
 
-void UserSelection::ShowSeat(PlayerState state, bool femaleIcon) {
+void UserSelection::ShowSeat(PlayerState state, bool femaleIcon, CpuLevel level) {
     const auto seat = Seat();
     if (!seat) return;
     SeatOf(*seat) = state;
-    // The caption each state has after its taps from the computer: 0, then 3, 2 and 1.
+    AppController::LevelOf(*seat) = level;
     switch (state) {
-    case PlayerState::Cpu:
-        IconOf(*seat) = droid;
-        ShowNewGame(0);
-        break;
+    case PlayerState::Cpu: IconOf(*seat) = droid; break;
     case PlayerState::User:
         IconOf(*seat) = femaleIcon ? female : male;
         femaleNext = !femaleIcon;
-        ShowNewGame(femaleIcon ? 2 : 3);
         break;
-    case PlayerState::None:
-        IconOf(*seat) = none;
-        ShowNewGame(1);
-        break;
+    case PlayerState::None: IconOf(*seat) = none; break;
     }
+    ShowCaption(*seat);
 }

@@ -11,8 +11,9 @@
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
 
-/// A seat button of the seat screen: each accepted tap moves its seat on through computer, human (male
-/// icon), human (female icon) and empty. The four seat states are process-wide and outlive scene loads.
+/// A seat button of the seat screen: each accepted tap moves its seat on through human (male icon), human
+/// (female icon), the computer at Easy, Normal and Hard, and empty; a seat starts as the Normal computer.
+/// The four seat states and levels are process-wide and outlive scene loads.
 class UserSelection : public platform::Component {
 public:
     using PlayerState = ::PlayerState;
@@ -32,7 +33,8 @@ public:
     bool IsBlue = false;
     bool IsRed = false;
     bool IsYellow = false;
-    /// At least four objects; taps step the shown one 0 -> 3 -> 2 -> 1 -> 0.
+    /// The captions of the seat's looks, one shown at a time: 0 the Normal computer, 1 empty, 2 a woman,
+    /// 3 a man, 4 the Easy computer, 5 the Hard computer.
     std::vector<platform::SceneObject*> newGames;
     int newGameIndex = 0;
     platform::Sprite male;
@@ -45,9 +47,9 @@ public:
     bool isFor(PawnType colour) const { return Seat() == colour; }
     /// The colour the scene gave this button, if any.
     std::optional<PawnType> Seat() const;
-    /// Seats `state` on this button's seat, with the female icon for a person when `femaleIcon`, and shows it
-    /// as the taps that lead there would.
-    void ShowSeat(PlayerState state, bool femaleIcon);
+    /// Seats `state` on this button's seat, with the female icon for a person when `femaleIcon` and `level`
+    /// for the computer, and shows it as the taps that lead there would.
+    void ShowSeat(PlayerState state, bool femaleIcon, CpuLevel level = CpuLevel::Normal);
 
 protected:
     void Start() override;
@@ -55,7 +57,8 @@ protected:
 
 private:
     void AdvanceSeat(PawnType colour);
-    void StepNewGames();
+    /// Shows the caption of the seat's look.
+    void ShowCaption(PawnType colour);
     void ShowNewGame(int index);
 
     platform::TapTarget* tapTarget_ = nullptr;

@@ -10,6 +10,8 @@
 
 void btnMusicClick::Start() { CheckMusic(); }
 
+bool btnMusicClick::StoredOn() { return platform::preferences().GetInt(kStoredKey) != 1; }
+
 int btnMusicClick::GetMusic() const { return platform::preferences().GetInt(GAME_MUSIC); }
 
 void btnMusicClick::CheckMusic() {

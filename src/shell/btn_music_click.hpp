@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/component.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -12,8 +13,11 @@ class btnMusicClick : public platform::Component {
 public:
     platform::Sprite On;
     platform::Sprite Off;
-    std::string GAME_MUSIC = "GAME_MUSIC";
+    static constexpr std::string_view kStoredKey = "GAME_MUSIC";
+    std::string GAME_MUSIC{kStoredKey};
 
+    /// Whether the effects are on as the preferences keep them under `kStoredKey`.
+    static bool StoredOn();
     /// Reads the key and applies it.
     void CheckMusic();
     /// The value stored under the key.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -15,6 +16,11 @@ void EscapeScript::Awake() {
 
 void EscapeScript::Update() {
     if (!platform::engine().input().backWentUp() || !BackAllowd) return;
+    if (closesFirst && closesFirst->activeSelf()) {
+        // A dialog over the panel closes itself on this back press; the panel waits for the next.
+        if (!AppController::_isDialogue) closesFirst->SetActive(false);
+        return;
+    }
     if (isMainMenu) ToggleMenuDialog();
     else gameManager->LoadScene(GoToLevel);
 }

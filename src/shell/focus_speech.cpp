@@ -6,6 +6,7 @@
 
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
+#include "core/cpu_level.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/ui.hpp"
 #include "setup/computer_speed_choice.hpp"
@@ -40,10 +41,10 @@ std::string captionOf(const SceneObject& object) {
     return {};
 }
 
-std::string_view seatWord(PlayerState state) {
-    switch (state) {
+std::string seatWord(PawnType colour) {
+    switch (AppController::SeatOf(colour)) {
     case PlayerState::User: return "person";
-    case PlayerState::Cpu: return "computer";
+    case PlayerState::Cpu: return std::string(levelName(AppController::LevelOf(colour))) + " computer";
     case PlayerState::None: return "empty";
     }
     return {};
@@ -70,8 +71,7 @@ std::string rowCaption(const SceneObject& control) {
 std::string focusSpeech(const SceneObject& control) {
     if (const auto* pawn = control.get<Coin>()) return pawnSpeech(*pawn);
     if (const auto* seat = control.get<UserSelection>(); seat && seat->Seat())
-        return std::string(colourName(*seat->Seat())) +
-               " seat: " + std::string(seatWord(AppController::SeatOf(*seat->Seat())));
+        return std::string(colourName(*seat->Seat())) + " seat: " + seatWord(*seat->Seat());
     if (const auto* rule = control.get<RuleSwitch>()) return rowCaption(control) + (rule->isOn() ? ": on" : ": off");
     if (control.get<ComputerSpeedChoice>()) return rowCaption(control) + ": " + captionOf(control);
     if (const auto* pawns = control.get<NumberOfCoins>())

@@ -6,8 +6,9 @@
 #include "platform/scene_object.hpp"
 #include "shell/finishing_order.hpp"
 
-/// On the end-of-match dialog. Each time it is shown it writes each colour's place, in finishing order,
-/// and then the colours still playing into `rows` (unused rows are hidden), and puts up `choicesBar`,
+/// On the end-of-match dialog. Each time it is shown it writes each seated colour's place into `rows`
+/// ("2nd: Red  (You)" for a person of this device; unused rows are hidden): the finished in their order,
+/// then those still playing, furthest on first. It puts up `choicesBar`,
 /// which keeps the dialog's two choices on the board once the dialog is closed.
 class GameOverSummary : public platform::Component {
 public:

@@ -205,9 +205,8 @@ void KeyboardFocus::Update() {
         } else if (input.keyWentDown(Key::BackTab) || input.keyWentDown(Key::Up) || input.keyWentDown(Key::Left)) {
             MoveFocus(ring, -1);
             spoken_.clear();
-        } else if (input.keyWentDown(Key::Space) && dice) Press(*dice);
-        else if (input.keyWentDown(Key::Enter) && contains(ring, focused_)) Press(*focused_);
-        else if (input.keyWentDown(Key::Enter) && dice) Press(*dice);
+        } else if (input.keyWentDown(Key::Enter) && contains(ring, focused_)) Press(*focused_);
+        else if ((input.keyWentDown(Key::Space) || input.keyWentDown(Key::Enter)) && dice) Press(*dice);
         else if (input.keyWentDown(Key::Enter)) MoveFocus(ring, 0);
         else if (input.keyWentDown(Key::Digit1) || input.keyWentDown(Key::Digit2))
             PickDie(ring, input.keyWentDown(Key::Digit1) ? 1 : 2);

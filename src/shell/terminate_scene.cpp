@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -114,8 +115,15 @@ void TerminateScene::HandleBackKey() {
             EscapeDialog =
                 platform::preferences().GetInt("RateUs") == 0 && RateUs::linksShown() ? rateUsDialog : quitdialog;
         ToggleEscapeDialog(*EscapeDialog);
+    } else if (const auto open = std::find_if(questions.begin(), questions.end(),
+                                              [](const auto* q) { return q->activeInHierarchy(); });
+               open != questions.end()) {
+        (*open)->SetActive(false);
     } else if (closedFirst && closedFirst->activeInHierarchy()) {
         QuitGame::Close(*closedFirst);
+    } else if (closedFirst && AppController::IsGameOver) {
+        // Nothing is left to pause: the end of the match comes back instead.
+        closedFirst->SetActive(true);
     } else if (showDialogOnEscape) {
         ToggleEscapeDialog(*EscapeDialog);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/app_state.hpp"
 #include "core/scene_numbers.hpp"
@@ -36,8 +37,11 @@ public:
     bool showDialogOnEscape = false;
     platform::SceneObject* EscapeDialog = nullptr;
     /// Outside the main menu: a dialog with a closing animation that the back key closes, while it is
-    /// shown, instead of doing anything else.
+    /// shown, instead of doing anything else; once the match is over the back key opens it again.
     platform::SceneObject* closedFirst = nullptr;
+    /// Outside the main menu: questions over `EscapeDialog`; the back key closes a shown one, as its No
+    /// does, before anything else.
+    std::vector<platform::SceneObject*> questions;
     int OnEscapeGoToLevel = scenes::MainMenu;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
     AnimationBase EsccapeAnimationBaseOn = AnimationBase::position;

@@ -195,6 +195,17 @@ TEST_F(CommandLineFilesTest, AnAdsSettingsFileThatIsNoFileIsSkippedWithoutWaitin
     }
 }
 
+TEST_F(CommandLineFilesTest, AnEventsFileThatIsAFifoIsRefusedAtOnceWithoutWaitingForAReader) {
+    const fs::path fifo = dir / "ev.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Opening a FIFO for writing waits for a reader, which never comes: the alarm ends a run that waits.
+    const ChildRun child = runLimited({"--headless", "--events", fifo.string()}, [] { ::alarm(20); });
+    EXPECT_EQ(child.exitCode(), 2) << child.text;
+    EXPECT_THAT(child.text, testing::StartsWith("tablorix: cannot write the events file " + fifo.string() +
+                                                ": not a regular file"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST_F(CommandLineFilesTest, OutputThatCannotBeWrittenWhollyIsAFailureAndLeavesNoPartialFile) {
     const fs::path shot = dir / "shot.png";
     const fs::path events = dir / "ev.jsonl";

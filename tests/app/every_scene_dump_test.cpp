@@ -25,6 +25,8 @@ struct SceneContent {
     std::vector<KeyObject> objects;
 };
 
+void PrintTo(const SceneContent& c, std::ostream* os) { *os << "scene " << c.scene; }
+
 class EverySceneDump : public ::testing::TestWithParam<SceneContent> {};
 
 TEST_P(EverySceneDump, HoldsTheSceneKeyObjects) {
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EverySceneDump,
                                                          {"BtnPause", "PauseDialogue", true},
                                                          {"PauseDialog", "DialogBoxes", false},
                                                          {"BtnResume", "ExitDialogue", true},
-                                                         {"BtnExit", "ExitBtn", true},
+                                                         {"BtnExitYes", "ExitBtn", true},
                                                          {"BoardEscape", "TerminateScene", true},
                                                          {"Main Camera", "SceneLayout", true}}}),
                          [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });

@@ -11,6 +11,7 @@
 
 #include "app/headless_match.hpp"
 #include "app/seat_list.hpp"
+#include "platform/narration_sink.hpp"
 #include "platform/preferences.hpp"
 #include "support/file_text.hpp"
 
@@ -27,7 +28,9 @@ protected:
     HeadlessMatchSummary play(const char* seats, int matches, std::uint64_t seed, const std::string& events,
                               HeadlessMatchOptions options = {}) {
         std::string error;
-        options.seats = *parseSeatList(seats, error);
+        const Seating seating = *parseSeatList(seats, error);
+        options.seats = seating.seats;
+        options.levels = seating.levels;
         options.matches = matches;
         options.seed = seed;
         options.eventsPath = (dir / events).string();
@@ -45,7 +48,7 @@ TEST_F(HeadlessMatch, EveryEventCarriesExactlyItsKeysAndEveryMatchEnds) {
     EXPECT_TRUE(summary.stalled.empty());
 
     const std::map<std::string, std::vector<std::string>> keys = {
-        {"match", {"e", "match", "seed", "seats", "W", "colours", "safe", "slots", "pawns", "rules"}},
+        {"match", {"e", "match", "seed", "seats", "levels", "W", "colours", "safe", "slots", "pawns", "rules"}},
         {"turn", {"e", "colour"}},
         {"roll", {"e", "colour", "d1", "d2"}},
         {"dispatch", {"e", "colour", "d1", "d2", "cells", "blocked", "blockers", "marks"}},
@@ -122,12 +125,62 @@ TEST_F(HeadlessMatch, ARecordedMatchPlaysOutEventForEventAsRecorded) {
     EXPECT_FALSE(std::getline(replayed, got)) << "the replay goes on after line " << line << ": " << got;
 }
 
+namespace {
+
+struct Arrangement {
+    const char* seats;
+    const char* rules;
+    int pawns;
+    std::uint64_t seed;
+    bool narrated;
+};
+
+/// Seat mixes with and without people, rule sets and pawn counts, each over several seeds.
+constexpr Arrangement kArrangements[] = {
+    {"cpu,cpu,cpu,cpu", "", 4, 1, false},
+    {"user,cpu,cpu,cpu", "", 4, 20, false},
+    {"user,user,none,cpu", "sum-of-five=off,doubles-again=off", 3, 40, false},
+    {"cpu,none,user,none", "capture-bonus=off,home-bonus=off,safe-cells=off", 2, 60, false},
+    {"user,user,user,user", "capture-before-home=on", 1, 80, false},
+    {"cpu,user,cpu,none", "", 4, 100, true},
+};
+
+} // namespace
+
+TEST_F(HeadlessMatch, LeavingOutWhatOnlyShowsOnScreenChangesNothingARunWrites) {
+    for (const Arrangement& setUp : kArrangements) {
+        std::string error;
+        HeadlessMatchOptions options;
+        options.rules = *parseRuleList(setUp.rules, error);
+        options.pawns = setUp.pawns;
+        std::array<HeadlessMatchSummary, 2> summaries;
+        std::array<std::string, 2> events, narration;
+        for (bool presenting : {false, true}) {
+            std::ostringstream heard;
+            platform::setNarrationStream(setUp.narrated ? &heard : nullptr);
+            options.presenting = presenting;
+            summaries[presenting] = play(setUp.seats, 4, setUp.seed, "events.jsonl", options);
+            platform::setNarrationStream(nullptr);
+            events[presenting] = readFile(dir / "events.jsonl");
+            narration[presenting] = heard.str();
+        }
+        const std::string label = std::string(setUp.seats) + " " + setUp.rules;
+        EXPECT_EQ(events[0], events[1]) << label;
+        EXPECT_EQ(narration[0], narration[1]) << label;
+        EXPECT_EQ(setUp.narrated, !narration[0].empty()) << label;
+        EXPECT_EQ(summaries[0].places, summaries[1].places) << label;
+        EXPECT_EQ(summaries[0].turns, summaries[1].turns) << label;
+        EXPECT_EQ(summaries[0].frames, summaries[1].frames) << label;
+        EXPECT_EQ(summaries[0].stalled, summaries[1].stalled) << label;
+    }
+}
+
 TEST_F(HeadlessMatch, ARunCountsTheSameWithoutAnEventsFile) {
     for (const char* seats : {"cpu,cpu,cpu,cpu", "user,cpu,none,cpu"}) {
         const HeadlessMatchSummary written = play(seats, 3, 8, "counted.jsonl");
         std::string error;
         HeadlessMatchOptions options;
-        options.seats = *parseSeatList(seats, error);
+        options.seats = parseSeatList(seats, error)->seats;
         options.matches = 3;
         options.seed = 8;
         const HeadlessMatchSummary counted = runHeadlessMatches(options);
@@ -199,14 +252,16 @@ TEST_F(HeadlessMatch, HouseRulesAndThePawnCountHoldInEveryMatch) {
 
 TEST(RuleList, NamesEachRuleOnOrOffAndKeepsTheRest) {
     std::string error;
-    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,sum-of-five=on,home-bonus=off", error);
+    const auto rules = parseRuleList("capture-before-home=on,sum-of-five=off,home-bonus=off", error);
     ASSERT_TRUE(rules) << error;
-    EXPECT_TRUE(rules->MustKillAnOpponent);
-    EXPECT_TRUE(rules->SixAlsoBringsCoinOut) << "the last word on a rule holds";
-    EXPECT_FALSE(rules->TurnOnReachingHome);
-    EXPECT_TRUE(rules->SixGivesAnotherTurn && rules->TurnOnKilling && rules->ShowSafeCell);
+    using namespace house_rules;
+    EXPECT_TRUE((*rules)[CaptureBeforeHome]);
+    EXPECT_FALSE((*rules)[SumOfFive]);
+    EXPECT_FALSE((*rules)[HomeBonus]);
+    EXPECT_TRUE((*rules)[DoublesAgain] && (*rules)[CaptureBonus] && (*rules)[SafeCells]);
     for (const char* bad :
-         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on"}) {
+         {"", "home-bonus", "home-bonus=", "home-bonus=On", "bonus=on", "home-bonus=on,,safe-cells=on",
+          "sum-of-five=off,sum-of-five=on", "safe-cells=on,safe-cells=on"}) {
         EXPECT_FALSE(parseRuleList(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
@@ -218,14 +273,30 @@ TEST(SeatList, AcceptsFourKnownSeatsWithTwoOccupied) {
         bool ok;
     };
     const Case cases[] = {
-        {"cpu,cpu,cpu,cpu", true},      {"user,none,none,cpu", true},
-        {"user,none,none,none", false}, {"cpu,cpu,cpu", false},
-        {"cpu,cpu,cpu,cpu,cpu", false}, {"cpu,CPU,cpu,cpu", false},
-        {"cpu,,cpu,cpu", false},        {"", false},
+        {"cpu,cpu,cpu,cpu", true},
+        {"user,none,none,cpu", true},
+        {"user,none,none,none", false},
+        {"cpu,cpu,cpu", false},
+        {"cpu,cpu,cpu,cpu,cpu", false},
+        {"cpu,CPU,cpu,cpu", false},
+        {"cpu,,cpu,cpu", false},
+        {"", false},
+        {"cpu-hard,cpu-easy,user,none", true},
+        {"cpu-normal,cpu,cpu,cpu", false},
+        {"cpu-Hard,cpu,cpu,cpu", false},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(parseSeatList(c.text, error).has_value(), c.ok) << c.text;
         EXPECT_EQ(error.empty(), c.ok) << c.text << ": " << error;
     }
+}
+
+TEST(SeatList, EachComputerSeatCarriesItsLevel) {
+    std::string error;
+    const Seating seating = *parseSeatList("cpu-hard,cpu,user,cpu-easy", error);
+    const SeatList seats{PlayerState::Cpu, PlayerState::Cpu, PlayerState::User, PlayerState::Cpu};
+    EXPECT_EQ(seating.seats, seats);
+    const LevelList levels{CpuLevel::Hard, CpuLevel::Normal, CpuLevel::Normal, CpuLevel::Easy};
+    EXPECT_EQ(seating.levels, levels);
 }

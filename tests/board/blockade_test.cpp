@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/view_controller.hpp"
+#include "core/app_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "support/board_fixture.hpp"
@@ -35,6 +36,8 @@ struct BlockLine {
     PawnType colour;
     const char* line;
 };
+
+void PrintTo(const BlockLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class BlockadeLines : public BoardTest, public ::testing::WithParamInterface<BlockLine> {};
 
@@ -126,19 +129,25 @@ TEST_F(Blockade, ThePawnsOfABlockadeLeavingOneByOneFreeItsCellWithTheLastPair) {
     EXPECT_TRUE(pawn(R, 3).TakeInput) << "a pawn may now pass the cell";
 }
 
-TEST_F(Blockade, ASlotTakenAgainAfterTheDoublesFreedItIsNotErasedByTheOldPartner) {
-    start({U, C, N, N});
+TEST_F(Blockade, AfterDoublesABlockadeStandsUntilOneOfItsPawnsLeaves) {
+    AppController::SixGivesAnotherTurn = false; // the turn passes once both dice are played
+    start({U, U, N, N});
     blockade(R, 0, 1, 10);
+    blockade(R, 2, 3, 30);
+    place(B, 0, 28);
     roll(3, 3);
-    ASSERT_EQ(table()[0], 0) << "the doubles freed the slot";
-    ASSERT_TRUE(pawn(R, 0).TakeInput2);
-    blockade(R, 2, 3, 30); // takes the lowest free slot: the same one
-    ASSERT_EQ(table()[0], 30);
-    choose(R, 0, 2);
-    EXPECT_EQ(table()[0], 30);
-    EXPECT_TRUE(pawn(R, 2).isPathBlocker);
-    EXPECT_TRUE(pawn(R, 3).isPathBlocker);
-    EXPECT_FALSE(pawn(R, 1).isPathBlocker) << "the partner left behind is cleared";
+    EXPECT_TRUE(pawn(R, 0).TakeInput2 && pawn(R, 2).TakeInput2) << "the doubles offer the blockades' pawns";
+    EXPECT_EQ(std::count(table().begin(), table().end(), 30), 1) << "offered, the pair still blocks";
+    choose(R, 0, 2); // the tap on the pair goes to the pawn drawn on top
+    EXPECT_EQ(std::count(table().begin(), table().end(), 10), 0) << "the pawn leaving its pair frees the cell";
+    waitFor("dispatch");
+    choose(R, 1, 1);
+    waitFor("turn"); // Blue's
+    roll(6, 1);
+    EXPECT_FALSE(pawn(B, 0).TakeInput) << "no walk through the pair that still stands on 30";
+    EXPECT_TRUE(pawn(B, 0).TakeInput2);
+    EXPECT_EQ(std::count(table().begin(), table().end(), 30), 1);
+    EXPECT_TRUE(pawn(R, 2).isPathBlocker && pawn(R, 3).isPathBlocker);
 }
 
 TEST_F(Blockade, ChoosingAPawnOfABlockadeDissolvesItBeforeTheWalk) {

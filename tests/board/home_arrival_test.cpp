@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "core/app_controller.hpp"
@@ -28,6 +29,10 @@ protected:
         const int goal = pawn(colour, 0).FinalPosition;
         place(colour, 0, goal - 2);
         for (int i = 1; i < 4; ++i) place(colour, i, goal);
+    }
+    /// What a finish ribbon says.
+    std::string ribbon(std::string_view name) const {
+        return h.object(name).findChild("Place")->get<platform::TextElement>()->text;
     }
     bool anyAnnouncement() const {
         return h.shown("RedWins") || h.shown("BlueWins") || h.shown("YellowWins") || h.shown("GreenWins");
@@ -75,6 +80,8 @@ struct FinishCase {
     bool over;
 };
 
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+
 const FinishCase kFinishes[] = {
     {"TwoSeatsTheFirstToFinishEndsTheMatch", {U, C, N, N}, true},
     {"TheOnlyHumanFinishingEndsTheMatchAtOnce", {U, C, C, N}, true},
@@ -112,7 +119,24 @@ TEST_F(HomeArrival, AComputerFinishingFirstIsAnnouncedWhileAHumanPlaysOn) {
     EXPECT_EQ(Coin::CurrentTurn, B);
 }
 
-TEST_F(HomeArrival, TheEndOfMatchDialogListsTheFinishingOrderAndWhoWasStillPlaying) {
+TEST_F(HomeArrival, EachFinishRibbonNamesItsColoursPlace) {
+    start({C, C, U, C});
+    lastPawnOut(R);
+    lastPawnOut(B);
+    h.forceDice(2, 6);
+    waitFor("finish", 1, 10);
+    ASSERT_TRUE(h.shown("RedWins"));
+    EXPECT_EQ(ribbon("RedWins"), "Red: 1st");
+    waitFor("turn");
+    ASSERT_EQ(Coin::CurrentTurn, B);
+    h.forceDice(2, 6);
+    waitFor("finish", 1, 10);
+    ASSERT_FALSE(AppController::IsGameOver) << "the person plays on";
+    EXPECT_EQ(ribbon("BlueWins"), "Blue: 2nd");
+    EXPECT_EQ(ribbon("RedWins"), "Red: 1st") << "beside the first one";
+}
+
+TEST_F(HomeArrival, TheEndOfMatchDialogPlacesEveryColourAndMarksThePerson) {
     start({C, U, C, N});
     lastPawnOut(R);
     h.forceDice(2, 6);
@@ -124,10 +148,45 @@ TEST_F(HomeArrival, TheEndOfMatchDialogListsTheFinishingOrderAndWhoWasStillPlayi
     choose(B, 0, 1);
     waitFor("over");
     ASSERT_TRUE(h.shown("GameOverDialogue"));
-    const char* expected[] = {"1st  Red", "2nd  Blue", "Still playing: Yellow"};
+    const char* expected[] = {"1st: Red", "2nd: Blue  (You)", "3rd: Yellow"};
     for (std::size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(h.component<platform::TextElement>("Standing" + std::to_string(i)).text, expected[i]);
     EXPECT_FALSE(h.shown("Standing3")) << "an unused row is hidden";
+}
+
+TEST_F(HomeArrival, ColoursStillPlayingAtTheEndArePlacedByHowFarOnTheyAre) {
+    // The person finishes first against three computers, which ends the match: Yellow has a pawn home,
+    // Green a pawn far along its track, Blue one just out, so they place Yellow, Green, Blue.
+    start({U, C, C, C});
+    place(Y, 0, pawn(Y, 0).FinalPosition);
+    place(G, 0, 60 + 30 - 68); // 34 cells on from Green's start, 56
+    place(B, 0, 23);
+    lastPawnOut(R);
+    roll(2, 6);
+    choose(R, 0, 1);
+    waitFor("over");
+    const char* expected[] = {"1st: Red  (You)", "2nd: Yellow", "3rd: Green", "4th: Blue"};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(h.component<platform::TextElement>("Standing" + std::to_string(i)).text, expected[i]);
+}
+
+TEST_F(HomeArrival, OnceTheMatchIsOverTheBackKeyBringsTheEndBackNotAPause) {
+    start({U, C, N, N});
+    lastPawnOut(R);
+    roll(2, 6);
+    choose(R, 0, 1);
+    waitFor("over");
+    ASSERT_TRUE(h.shown("GameOverDialogue"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        h.pressBack();
+        ASSERT_TRUE(h.runUntil([&] { return !h.shown("GameOverDialogue"); }, 2)) << "the back key closes it";
+        EXPECT_TRUE(h.shown("MatchOverBar"));
+        h.pressBack();
+        h.step(2);
+        EXPECT_TRUE(h.shown("GameOverDialogue")) << "and opens it again";
+        EXPECT_FALSE(h.shown("PauseDialog")) << "there is nothing to resume";
+    }
 }
 
 TEST_F(HomeArrival, AfterTheMatchEndsTheBonusIsStillDispatchedAndThenTheTurnsStop) {

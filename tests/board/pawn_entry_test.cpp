@@ -23,6 +23,8 @@ struct EntryCase {
     int left1, left2; // the dice after the entry
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
 const EntryCase kEntries[] = {
     {"FiveOnDie1", 5, 3, 0, 3},
     {"FiveOnDie2", 2, 5, 2, 0},
@@ -229,6 +231,8 @@ struct IgnoredTap {
     int cell; // of the tapped Red pawn 0
     bool dialog;
 };
+
+void PrintTo(const IgnoredTap& c, std::ostream* os) { *os << c.name; }
 
 const IgnoredTap kIgnored[] = {
     {"UnmarkedBoardPawn", 2, 4, 76, false}, // home: never marked

@@ -90,6 +90,8 @@ struct PathCase {
     bool mustKill = false; // the colour has to capture before it goes home, and has not
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
 const PathCase kPaths[] = {
     {"YellowOn30With20RunsPastTheGoal", Y, 30, 20, {}, {}},
     {"RedOn60With20RunsPastTheGoal", R, 60, 20, {}, {}},

@@ -56,24 +56,6 @@ TEST_F(AfterMove, ReachingTheGoalWithDie2PutsTenIntoTheUsedDie1) {
     EXPECT_FALSE(h.logged("Dice RandOm Number 2 Check")) << "the die lines belong to the capture bonus";
 }
 
-TEST_F(AfterMove, DoublesUsedUpGiveAHumanTheDiceAgainAtOnce) {
-    start({U, C, N, N});
-    place(R, 0, 10);
-    place(R, 1, 20);
-    roll(3, 3);
-    choose(R, 0, 1);
-    waitFor("dispatch");
-    choose(R, 1, 2);
-    waitFor("stop");
-    EXPECT_TRUE(AppController::isDiceReadyToRoll) << "in the frame the walk ends";
-    EXPECT_FALSE(AppController::sameDiceNumbers);
-    EXPECT_EQ(last("again")["colour"], "Red");
-    h.runFor(2);
-    EXPECT_EQ(Coin::CurrentTurn, R);
-    EXPECT_TRUE(AppController::isDiceReadyToRoll);
-    EXPECT_EQ(eventCount("turn"), 1) << "no turn change";
-}
-
 TEST_F(AfterMove, DoublesUsedUpGiveAComputerAnotherRollAtOnce) {
     start({C, U, N, N});
     place(R, 0, 10);

@@ -27,6 +27,8 @@ struct ChoiceCase {
     bool mustKill = false; // captures come before going home
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 const ChoiceCase kChoices[] = {
     {"CapturesBeforeAnyHomecoming", {{R, 0, 10}, {B, 0, 13}, {R, 1, 72}}, 4, 3, 0, 2, "break Killed PLayer0"},
     {"CaptureWithEitherDiePlaysDie1", {{R, 0, 10}, {B, 0, 14}, {B, 1, 13}}, 4, 3, 0, 1, "break Killed PLayer0"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,7 @@ SpeedRun playAt(ComputerSpeed speed, const std::filesystem::path& file) {
     computer_speed::choose(speed);
     HeadlessMatchOptions options;
     std::string error;
-    options.seats = *parseSeatList("user,cpu,cpu,none", error);
+    options.seats = parseSeatList("user,cpu,cpu,none", error)->seats;
     options.matches = 2;
     options.seed = 5;
     options.eventsPath = file.string();
@@ -90,6 +91,37 @@ TEST_F(ComputerPace, APersonsTurnKeepsItsPaceWhileTheComputersTurnShrinks) {
     EXPECT_LT(computerFrames[1] * 2, computerFrames[0]) << "Fast is well under half of Normal";
     EXPECT_LT(computerFrames[2], computerFrames[1]);
     EXPECT_LE(computerFrames[2], 10) << "an Instant turn ends in a few frames";
+}
+
+// Blue, the computer, walks its one pawn out 4 and 2 cells: at Fast each walk takes a third of its frames.
+TEST_F(ComputerPace, AFastComputerWalksThreeTimesAsFast) {
+    std::vector<std::vector<long long>> walks; // frames from each choice to its stop, per speed
+    for (ComputerSpeed speed : {ComputerSpeed::Normal, ComputerSpeed::Fast}) {
+        SCOPED_TRACE(std::string(computer_speed::nameOf(speed)));
+        events.clear();
+        computer_speed::choose(speed);
+        start({U, C, N, N});
+        place(B, 0, 30);
+        roll(1, 2);
+        h.forceDice(4, 2);
+        waitFor("turn");
+        ASSERT_EQ(last("turn")["colour"], "Blue");
+        walks.emplace_back();
+        for (int leg = 0; leg < 2; ++leg) {
+            waitFor("choose");
+            const long long chosen = h.engine().clock().frameCount;
+            waitFor("stop");
+            walks.back().push_back(h.engine().clock().frameCount - chosen);
+        }
+    }
+    // The computer may play the dice in either order: compare the short walks and the long ones. One frame
+    // passes between a choice and the first step at every speed.
+    for (auto& speedWalks : walks) std::sort(speedWalks.begin(), speedWalks.end());
+    for (std::size_t leg = 0; leg < 2; ++leg) {
+        const double normalSteps = static_cast<double>(walks[0][leg] - 1);
+        EXPECT_NEAR(static_cast<double>(walks[1][leg] - 1), normalSteps / 3, 1)
+            << "normal " << walks[0][leg] << " frames, fast " << walks[1][leg];
+    }
 }
 
 TEST(ComputerSpeedChoice, TheRulesScreenStepsThroughTheSpeedsAndKeepsTheChoice) {

@@ -57,6 +57,7 @@ TEST_F(MatchStart, RestartFromThePauseDialogForgetsWhoFinishedAndThePendingDoubl
     ASSERT_TRUE(AppController::sameDiceNumbers);
     h.tap("BtnPause");
     h.tap("BtnRestart");
+    h.tap("BtnRestartYes");
     ASSERT_EQ(h.engine().activeScene(), scenes::Board);
     firstRollPassesTheTurn();
     // Red finishing again is the new match's first finish: Blue plays on.

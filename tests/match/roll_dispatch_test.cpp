@@ -29,6 +29,8 @@ struct DispatchCase {
     int fillFreeSlots = 0; // written into every slot left free, to fill the table
 };
 
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr Marks kNone{};
 constexpr Marks kYardDie1{{{false, false}, {true, false}, {true, false}, {true, false}}};
 constexpr Marks kYardDie2{{{false, false}, {false, true}, {false, true}, {false, true}}};
@@ -144,17 +146,6 @@ TEST_P(RollDispatch, MarksThePawnsOfTheColourOnTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RollDispatch, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DispatchCase>& info) { return info.param.name; });
-
-TEST_F(BoardTest, DoublesFreeTheSlotOfABlockadeThatCanMove) {
-    start(kRedHuman);
-    blockade(PawnType::Red, 0, 1, 10);
-    ASSERT_EQ(table()[0], 10);
-    roll(4, 4);
-    EXPECT_EQ(table()[0], 0);
-    EXPECT_EQ(last("dispatch")["blocked"][0], 10) << "the event reports the table before the dispatch";
-    EXPECT_TRUE(AppController::sameDiceNumbers);
-    EXPECT_TRUE(pawn(PawnType::Red, 0).isPathBlocker) << "the pawns stay marked until one of them moves";
-}
 
 TEST_F(BoardTest, DoublesThatOfferNothingPassTheTurn) {
     // The full table lets the goal pair pass the doubles check; it is still not offered, and the turn

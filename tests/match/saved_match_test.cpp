@@ -13,9 +13,11 @@
 
 #include "app/human_tapper.hpp"
 #include "app/seat_list.hpp"
+#include "board/coin.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
+#include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
@@ -107,7 +109,21 @@ std::string sentenceAtRest(const fs::path& file) {
     const std::string colour(colourName(turn));
     const auto seat = std::find(std::begin(kPlayOrder), std::end(kPlayOrder), turn) - std::begin(kPlayOrder);
     const bool person = saved["seats"][static_cast<std::size_t>(seat)] == static_cast<int>(PlayerState::User);
-    if (saved["rest"] == "choose") return colour + ": pick a pawn to move";
+    if (saved["rest"] == "choose") {
+        // The dice some marked pawn may play, or a pawn to bring out.
+        bool first = false, second = false;
+        for (const auto& pawn : saved["pawns"][static_cast<std::size_t>(seat)]) {
+            const bool marked = pawn["marks"][0].get<bool>() || pawn["marks"][1].get<bool>();
+            if (marked && pawn["cell"].get<int>() < 1) return colour + ": bring a pawn out";
+            first = first || pawn["marks"][0].get<bool>();
+            second = second || pawn["marks"][1].get<bool>();
+        }
+        const std::string d1 = saved["dice"][0].dump(), d2 = saved["dice"][1].dump();
+        if (first && second) return colour + ": move " + (d1 == d2 ? d1 + " twice" : d1 + " or " + d2);
+        return colour + ": move " + (first ? d1 : d2);
+    }
+    // The last roll still shows only when doubles have earned another.
+    if (saved["shown"].get<bool>()) return "Doubles: " + colour + " rolls again";
     return person ? colour + ": your turn, tap the dice" : colour + "'s turn";
 }
 
@@ -133,9 +149,11 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
         int pawns = 4;
         bool mustCapture = false; // house rules away from their defaults travel with the saved match
         bool captureBonus = true;
+        LevelList levels = kNormalLevels;
     };
     const Case cases[] = {
         {{U, C, C, C}, 3},
+        {{C, U, C, C}, 89, 4, false, true, {CpuLevel::Hard, CpuLevel::Normal, CpuLevel::Easy, CpuLevel::Hard}},
         {{C, U, N, U}, 8},
         {{U, U, C, N}, 21},
         {{N, C, U, C}, 34},
@@ -145,7 +163,7 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
     // As the seat and rule screens leave things before the board loads.
     const auto setUp = [](const Case& c) {
         platform::random().seed(c.seed);
-        applySeats(c.seats);
+        applySeats(c.seats, c.levels);
         AppController::NumOfCoins = c.pawns;
         AppController::MustKillAnOpponent = c.mustCapture;
         AppController::TurnOnKilling = c.captureBonus;
@@ -263,6 +281,7 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
         {"a choice with nothing to choose", damaged([](auto& j) { j["rest"] = "choose"; })},
         {"a field missing", damaged([](auto& j) { j.erase("blocked"); })},
         {"a die too large", damaged([](auto& j) { j["dice"][0] = 99; })},
+        {"a computer level no level has", damaged([](auto& j) { j["levels"][1] = 3; })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,6 +304,51 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
     h->load(scenes::MainMenu);
     EXPECT_TRUE(h->shown("BtnContinue"));
     EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 0);
+}
+
+// A match saved by an earlier build, frozen as it was written: Red, a person, waits to choose a pawn for
+// a 4 and a capture's move of 20, Blue's two pawns on their goal form a blockade, a Yellow pawn sits in
+// its yard after a capture, three pawns a colour, capture-before-home on and the safe cells unmarked.
+TEST_F(ResumeAfterKill, AMatchSavedInTheFirstFormatStillContinuesAsItWasLeft) {
+    const fs::path folder = root / "game";
+    fs::create_directories(folder);
+    writeFile(folder / "saved-match.txt", readFile(fs::path(TABLORIX_TEST_DATA) / "saved_match_v1.txt"));
+    auto h = openProcess(folder);
+    h->load(scenes::MainMenu);
+    ASSERT_TRUE(h->shown("BtnContinue"));
+    h->tap("BtnContinue");
+    ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
+
+    EXPECT_EQ(AppController::SeatOf(R), U);
+    EXPECT_EQ(AppController::SeatOf(B), C);
+    EXPECT_EQ(AppController::SeatOf(Y), C);
+    EXPECT_EQ(AppController::SeatOf(G), N);
+    EXPECT_EQ(AppController::NumOfCoins, 3);
+    EXPECT_TRUE(AppController::SixAlsoBringsCoinOut);
+    EXPECT_TRUE(AppController::SixGivesAnotherTurn);
+    EXPECT_TRUE(AppController::MustKillAnOpponent);
+    EXPECT_TRUE(AppController::TurnOnKilling);
+    EXPECT_FALSE(AppController::ShowSafeCell);
+    EXPECT_TRUE(AppController::TurnOnReachingHome);
+    EXPECT_EQ(Coin::CurrentTurn, R);
+    EXPECT_EQ(AppController::DiceRandomNumber, 4);
+    EXPECT_EQ(AppController::DiceRandomNUmber2, 20);
+    const int cells[4][4] = {{5, 67, 75, 0}, {84, 84, 3, 0}, {-1, 32, 92, 0}, {0, 0, 0, 0}};
+    for (std::size_t c = 0; c < 4; ++c)
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(ViewController::Find().CoinsOf(kPlayOrder[c])[i]->get<Coin>()->CurrentTilePosition, cells[c][i])
+                << colourName(kPlayOrder[c]) << " pawn " << i;
+    const auto& table = GameManager::Find().blockedIndexes;
+    EXPECT_EQ(std::count(table.begin(), table.end(), 84), 1) << "Blue's blockade on its goal";
+    const Coin& first = *ViewController::Find().CoinsOf(R)[0]->get<Coin>();
+    const Coin& second = *ViewController::Find().CoinsOf(R)[1]->get<Coin>();
+    EXPECT_TRUE(first.TakeInput && first.TakeInput2) << "the pawn on its start cell may take either die";
+    EXPECT_TRUE(second.TakeInput && !second.TakeInput2) << "the pawn on 67 would pass its goal with 20";
+    EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: move 4 or 20");
+
+    std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
+    playToTheEnd(*h, tapper);
+    EXPECT_FALSE(fs::exists(folder / "saved-match.txt"));
 }
 
 TEST(SavedMatch, AFreshInstallOffersNoContinue) {

@@ -59,6 +59,8 @@ struct OrderCase {
     std::vector<PawnType> order;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.order.size() << " turns"; }
+
 class TurnOrder : public TurnCycle, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(TurnOrder, GoesRedBlueYellowGreenPastEmptySeats) {
@@ -122,7 +124,7 @@ TEST_F(TurnCycle, EveryTenthHumanTurnOfAColourAsksForAnInterstitial) {
     EXPECT_EQ(ads.counts().interstitialShows, 2);
 }
 
-TEST_F(TurnCycle, DoublesAndTheirExtraRollCountAsOneHumanTurn) {
+TEST_F(TurnCycle, DoublesUsedUpGiveAHumanTheDiceAgainAtOnceAndCountAsOneTurn) {
     start({U, U, N, N});
     // Red's opening turn is not counted: one round of rolls that move nothing hands Red a counted turn.
     h.forceDice(1, 2);
@@ -138,8 +140,12 @@ TEST_F(TurnCycle, DoublesAndTheirExtraRollCountAsOneHumanTurn) {
     choose(R, 0, 1);
     waitFor("dispatch");
     choose(R, 1, 2);
-    waitFor("again");
-    ASSERT_EQ(Coin::CurrentTurn, R);
+    waitFor("stop");
+    EXPECT_TRUE(AppController::isDiceReadyToRoll) << "in the frame the walk ends";
+    EXPECT_FALSE(AppController::sameDiceNumbers);
+    EXPECT_EQ(last("again")["colour"], "Red");
+    h.runFor(2);
+    ASSERT_EQ(Coin::CurrentTurn, R) << "no turn change";
     EXPECT_TRUE(AppController::isDiceReadyToRoll);
     EXPECT_EQ(manager.redHumanTurns, 1) << "the extra roll is the same turn";
 

@@ -51,6 +51,43 @@ TEST_F(EngineTest, DelayedCallsRunBetweenFramesInDueThenScheduleOrder) {
     EXPECT_THAT(journal, ElementsAre("c.Start", "c.Ping", "c.Pong", "c.Ping"));
 }
 
+namespace {
+
+platform::Routine noteAfter(std::vector<std::string>& journal, std::string label, double seconds) {
+    co_await platform::waitSeconds(seconds);
+    journal.push_back(std::move(label));
+}
+
+} // namespace
+
+TEST_F(EngineTest, CallsRoutinesAndTasksDueTogetherRunInTheOrderTheyWereAskedFor) {
+    auto& c = engine.CreateObject("Box").addComponent<JournalComponent>(journal, "c");
+    backend.step(1);
+    journal.clear();
+    c.StartCoroutine(noteAfter(journal, "routine", 0.5));
+    c.Invoke("Ping", 0.5);
+    engine.Post([&] { journal.push_back("task"); }, 0.5);
+    c.StartCoroutine(noteAfter(journal, "second routine", 0.5));
+    engine.Post([&] { journal.push_back("early task"); }, 0.25);
+    backend.runFor(0.5);
+    EXPECT_THAT(journal, ElementsAre("early task", "routine", "c.Ping", "task", "second routine"));
+}
+
+TEST_F(EngineTest, WorkAskedForWhileDueWorkRunsWaitsForTheNextFrame) {
+    auto& c = engine.CreateObject("Box").addComponent<JournalComponent>(journal, "c");
+    backend.step(1);
+    journal.clear();
+    engine.Post([&] {
+        journal.push_back("task");
+        c.Invoke("Ping", 0);
+        engine.Post([&] { journal.push_back("inner task"); });
+    });
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("task"));
+    backend.step(1);
+    EXPECT_THAT(journal, ElementsAre("task", "c.Ping", "inner task"));
+}
+
 TEST_F(EngineTest, DelayedCallsOfADestroyedComponentAreDropped) {
     auto& object = engine.CreateObject("Box");
     object.addComponent<JournalComponent>(journal).Invoke("Ping", 0.1);

@@ -171,6 +171,34 @@ TEST_F(OfflineAdsTest, AShownInterstitialTakesEveryTapUntilItsCloseControlIsTapp
     EXPECT_FALSE(engine.Find(kOfflineInterstitialObject)) << "a shown advert must be loaded again first";
 }
 
+// Upright the picture fills the view; on a view held sideways it keeps its proportions, as large as fits, on a
+// dark backdrop that still fills the view and takes every tap.
+TEST_F(OfflineAdsTest, TheInterstitialsPictureKeepsItsProportionsOnAnyView) {
+    auto interstitial = sdk.CreateInterstitial("unit");
+    interstitial->LoadAd();
+    backend.runFor(1);
+    interstitial->Show();
+    for (const float aspect : {Camera::kPortraitAspect, 16.0f / 9, 1.0f}) {
+        SCOPED_TRACE(aspect);
+        Camera::main()->aspect = aspect;
+        backend.step();
+        const auto [halfWidth, halfHeight] = Camera::main()->halfExtents();
+        const auto backdrop = drawn(kOfflineInterstitialObject);
+        const auto picture = drawn(kOfflinePictureObject);
+        ASSERT_TRUE(backdrop && picture);
+        EXPECT_FLOAT_EQ(backdrop->size.x, 2 * halfWidth);
+        EXPECT_FLOAT_EQ(backdrop->size.y, 2 * halfHeight);
+        EXPECT_EQ(backdrop->color, (Color{0, 0, 0, 1}));
+        EXPECT_EQ(picture->sprite, "Look/Page");
+        EXPECT_NEAR(picture->size.x / picture->size.y, 720.0f / 1280, 1e-4);
+        EXPECT_FLOAT_EQ(picture->size.y, 2 * halfHeight) << "as high as the view";
+        EXPECT_LE(picture->size.x, 2 * halfWidth + 1e-4f);
+        EXPECT_GT(drawn(kOfflineCloseObject)->order, picture->order);
+    }
+    tapWorld({0, 0});
+    EXPECT_EQ(playPresses, 0);
+}
+
 TEST_F(OfflineAdsTest, AnAdvertThatIsGoneTakesItsPanelAndItsPendingEventsWithIt) {
     auto banner = sdk.CreateBanner("unit", AdPosition::Bottom);
     record(*banner);

@@ -151,6 +151,20 @@ const std::vector<Screenful>& screenfuls() {
         {"how to play", scenes::HowToPlay, {}, {}},
         {"match", scenes::Board, {}, {}},
         {"match with the pause dialog", scenes::Board, [](Harness& h) { h.tap("BtnPause"); }, "PauseDialog"},
+        {"match with the restart question", scenes::Board,
+         [](Harness& h) {
+             h.tap("BtnPause");
+             h.step(30);
+             h.tap("BtnRestart");
+         },
+         "ConfirmRestart"},
+        {"match with the leave question", scenes::Board,
+         [](Harness& h) {
+             h.tap("BtnPause");
+             h.step(30);
+             h.tap("BtnExit");
+         },
+         "ConfirmExit"},
         {"match with the end-of-match dialog", scenes::Board,
          [](Harness& h) {
              h.anyObject("GameOverDialogue")->SetActive(true);
@@ -172,6 +186,8 @@ struct Window {
     /// The share of the window the laid-out content must span, or 0 for no bound.
     float minimumShare;
 };
+
+void PrintTo(const Window& w, std::ostream* os) { *os << w.width << "x" << w.height; }
 
 class LayoutCoverage : public ::testing::TestWithParam<Window> {};
 

@@ -4,10 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/contrast.hpp"
+#include "art/glyphs.hpp"
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
+#include "platform/camera.hpp"
+#include "platform/draw_list.hpp"
+#include "platform/engine.hpp"
 #include "platform/preferences.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
@@ -95,3 +101,56 @@ TEST(Readability, ADieFaceIsLargeOnASmallWindow) {
 }
 
 } // namespace
+
+namespace {
+
+/// The size of the letters of a text drawn `linePixels` high, as the renderer picks it.
+float letterPixels(float linePixels) {
+    constexpr int kProbe = 100;
+    static const int probeLine = art::renderText("Ag", {art::Face::Regular, kProbe}).height;
+    return linePixels * kProbe / static_cast<float>(probeLine);
+}
+
+struct Shown {
+    const char* name;
+    int scene;
+    std::vector<const char*> dialogs; // hidden objects shown on it
+};
+
+} // namespace
+
+// Desktop windows from the default one up, and phones of 390 CSS pixels either way round: no text on these
+// screens and dialogs is drawn with letters under 12 pixels. The board is checked upright only: held sideways
+// its caption and end-of-match bar are drawn smaller still.
+TEST(Readability, NoTextIsDrawnUnderTwelvePixelsAtAnySupportedSize) {
+    const std::pair<int, int> sizes[] = {{450, 800}, {720, 1280}, {1280, 720}, {1024, 768},
+                                         {900, 900}, {390, 844},  {844, 390}};
+    const Shown screens[] = {
+        {"menu", scenes::MainMenu, {}},
+        {"menu's dialogs", scenes::MainMenu, {"QuitDialog", "RateUsDialog"}},
+        {"seats", scenes::Seats, {"BtnPlay", "BtnSameAsLast"}},
+        {"line-up", scenes::Seats, {"LineUp", "Warning"}},
+        {"rules", scenes::Rules, {}},
+        {"match", scenes::Board, {}},
+        {"match's dialogs", scenes::Board, {"GameOverDialogue", "PauseDialog", "ConfirmRestart"}},
+        {"rate-us prompt", scenes::Board, {"RateUsGamePlay"}},
+    };
+    for (const auto& [width, height] : sizes) {
+        for (const Shown& screen : screens) {
+            if (screen.scene == scenes::Board && width * 12 > height * 10) continue; // sideways
+            SCOPED_TRACE(std::string(screen.name) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            Harness h;
+            h.resize(width, height);
+            h.load(screen.scene);
+            for (const char* dialog : screen.dialogs) h.anyObject(dialog)->SetActive(true);
+            h.step(30);
+            const platform::Camera& camera = *platform::Camera::main();
+            const float pixelsPerUnit = static_cast<float>(platform::Screen::height) / (2 * camera.halfExtents().y);
+            for (const platform::DrawItem& item : h.engine().drawList()) {
+                if (item.kind != platform::DrawItem::Kind::Text || item.text.empty()) continue;
+                EXPECT_GE(letterPixels(item.fontSize * std::abs(item.scale.y) * pixelsPerUnit), 12.0f)
+                    << item.object->name() << ": " << item.text;
+            }
+        }
+    }
+}

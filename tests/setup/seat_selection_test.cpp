@@ -7,6 +7,7 @@
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "platform/ui.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 #include "support/harness.hpp"
@@ -24,15 +25,19 @@ protected:
     std::string icon(const char* seat) const {
         return h.object(seat).findChild("Icon")->get<platform::SpriteRenderer>()->sprite.path;
     }
-    /// Which of the seat button's four captions is shown; -1 when none or more than one is.
+    /// Which of the seat button's six captions is shown; -1 when none or more than one is.
     int caption(const char* seat) const {
         int shown = -1;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 6; ++i) {
             if (!h.object(seat).findChild("Caption" + std::to_string(i))->activeSelf()) continue;
             if (shown != -1) return -1;
             shown = i;
         }
         return shown;
+    }
+
+    std::string captionText(const char* seat) const {
+        return h.object(seat).findChild("Caption" + std::to_string(caption(seat)))->get<platform::TextElement>()->text;
     }
 
     Harness h;
@@ -50,24 +55,29 @@ TEST_F(SeatScreen, EverySeatStartsAsAComputerWithThePlayButtonHidden) {
     EXPECT_FALSE(h.shown("BtnPlay"));
 }
 
-TEST_F(SeatScreen, FourTapsRunASeatThroughHumanMaleHumanFemaleEmptyAndBackToComputer) {
+TEST_F(SeatScreen, SixTapsRunASeatThroughEveryComputerLevelEmptyAPersonAndBack) {
     const struct {
         PlayerState state;
+        CpuLevel level; // kept while the seat is not the computer's
         const char* icon;
-        int caption;
+        const char* caption;
     } after[] = {
-        {PlayerState::User, "Icon/Male", 3},
-        {PlayerState::User, "Icon/Female", 2},
-        {PlayerState::None, "Icon/Empty", 1},
-        {PlayerState::Cpu, "Icon/Computer", 0},
+        {PlayerState::Cpu, CpuLevel::Hard, "Icon/Computer", "Computer: Hard"},
+        {PlayerState::None, CpuLevel::Hard, "Icon/Empty", "Empty"},
+        {PlayerState::User, CpuLevel::Hard, "Icon/Male", "Player"},
+        {PlayerState::User, CpuLevel::Hard, "Icon/Female", "Player"},
+        {PlayerState::Cpu, CpuLevel::Easy, "Icon/Computer", "Computer: Easy"},
+        {PlayerState::Cpu, CpuLevel::Normal, "Icon/Computer", "Computer: Normal"},
     };
-    for (int tap = 0; tap < 4; ++tap) {
+    for (int tap = 0; tap < 6; ++tap) {
         SCOPED_TRACE("tap " + std::to_string(tap + 1));
         h.tap("SeatYellow");
         EXPECT_EQ(UserSelection::YellowPlayerState, after[tap].state);
+        EXPECT_EQ(AppController::LevelOf(PawnType::Yellow), after[tap].level);
         EXPECT_EQ(AppController::yellowUserIcon.path, after[tap].icon);
         EXPECT_EQ(icon("SeatYellow"), after[tap].icon) << "the display follows within the frame";
-        EXPECT_EQ(caption("SeatYellow"), after[tap].caption);
+        ASSERT_NE(caption("SeatYellow"), -1);
+        EXPECT_EQ(captionText("SeatYellow"), after[tap].caption) << "under the icon";
     }
     EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::Cpu) << "other seats keep their state";
     EXPECT_EQ(icon("SeatRed"), "Icon/Computer");
@@ -77,6 +87,13 @@ TEST_F(SeatScreen, TheSeatIconChangesInTheFrameTheFingerTouches) {
     const platform::Vec3 seat = h.object("SeatRed").position();
     // A corner of the card, not its middle.
     const platform::Vec3 screen = platform::Camera::main()->WorldToScreenPoint({seat.x - 4.2f, seat.y + 2.9f, 0});
+    h.engine().input().touchDown(0, {screen.x, screen.y});
+    h.step();
+    EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::Cpu);
+    EXPECT_EQ(captionText("SeatRed"), "Computer: Hard") << "drawn in the frame of the touch";
+    h.engine().input().touchUp(0, {screen.x, screen.y});
+    h.step();
+    h.tap("SeatRed");
     h.engine().input().touchDown(0, {screen.x, screen.y});
     h.step();
     EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::User);
@@ -102,7 +119,7 @@ TEST_F(SeatScreen, ATapWhileADialogIsOpenChangesNeitherTheSeatNorItsCaption) {
     EXPECT_FALSE(h.shown("BtnPlay"));
     AppController::_isDialogue = false;
     h.tap("SeatBlue");
-    EXPECT_EQ(UserSelection::BluePlayerState, PlayerState::User);
+    EXPECT_EQ(AppController::LevelOf(PawnType::Blue), CpuLevel::Hard);
 }
 
 TEST_F(SeatScreen, TheLineUpShowsEachSeatAsChosen) {
@@ -129,6 +146,8 @@ struct SeatCheck {
     bool passes;
     int players;
 };
+
+void PrintTo(const SeatCheck& c, std::ostream* os) { *os << c.name; }
 
 class SeatCheckTest : public SeatScreen, public ::testing::WithParamInterface<SeatCheck> {};
 
@@ -171,9 +190,27 @@ TEST_F(SeatScreen, AFailedCheckLetsThePlayerChangeTheSeatsAndStartAgain) {
     h.runFor(2.6);
     h.tap("BtnChange");
     ASSERT_EQ(h.engine().activeScene(), scenes::Seats);
-    EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::Cpu) << "a fresh visit seats computers again";
-    setup_walk::startMatch(h, {1, 0, 3, 3});
+    EXPECT_FALSE(h.shown("LineUp"));
+    EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::User) << "the seats stay as chosen";
+    EXPECT_EQ(UserSelection::BluePlayerState, PlayerState::None);
+    setup_walk::startMatch(h, {0, 1, 0, 0}); // Blue back to a computer
     EXPECT_EQ(h.engine().activeScene(), scenes::Board);
+}
+
+// The back key closes what lies on top: the warning first, then the line-up, then the seat screen.
+TEST_F(SeatScreen, TheBackKeyClosesTheWarningThenTheLineUpThenLeaves) {
+    setup_walk::startMatch(h, {1, 3, 3, 3});
+    ASSERT_TRUE(h.shown("Warning"));
+    h.pressBack();
+    EXPECT_FALSE(h.shown("Warning"));
+    EXPECT_TRUE(h.shown("LineUp"));
+    h.pressBack();
+    EXPECT_FALSE(h.shown("LineUp"));
+    ASSERT_EQ(h.engine().activeScene(), scenes::Seats);
+    EXPECT_EQ(UserSelection::RedPlayerState, PlayerState::User) << "the seats stay as chosen";
+    h.pressBack();
+    h.runFor(1);
+    EXPECT_EQ(h.engine().activeScene(), scenes::MainMenu);
 }
 
 TEST_F(SeatScreen, ComingBackAfterAMatchSeatsEveryButtonsSeatAsAComputer) {

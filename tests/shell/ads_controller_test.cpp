@@ -182,7 +182,7 @@ TEST_F(AdsControllerTest, InterstitialsShowAtMostOncePerFifteenSecondsOfAppTime)
     EXPECT_FLOAT_EQ(controller().lastInterstitialTime, static_cast<float>(shownAt));
     EXPECT_TRUE(h.logged("AdsController： Show Interstitial Ads"));
     h.step();
-    EXPECT_EQ(h.drawnCount("Ads/Interstitial"), 1);
+    EXPECT_TRUE(h.shown(platform::kOfflinePictureObject));
 
     h.tap(platform::kOfflineCloseObject);
     EXPECT_TRUE(h.logged("AdsController： Interstitial ads closed"));

@@ -11,6 +11,7 @@
 #include "platform/preferences.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/tap_target.hpp"
+#include "platform/ui.hpp"
 #include "scenes/scene_list.hpp"
 #include "shell/dialog_boxes.hpp"
 #include "shell/dialog_on.hpp"
@@ -134,11 +135,56 @@ TEST_F(BoardDialogs, ThePauseButtonDoesNothingWhileAnotherDialogIsOpen) {
     EXPECT_FALSE(h.shown("PauseDialog"));
 }
 
+// Restart and Quit game ask first. A second tap where the button was, No and the back key all leave the
+// match as it stands, under the pause dialog.
+TEST_F(BoardDialogs, RestartAndQuitGameAskBeforeTheyAct) {
+    const struct {
+        const char* button;
+        const char* question;
+    } cases[] = {{"Restart", "Restart this match?"}, {"Exit", "Leave this match?"}};
+    ASSERT_TRUE(rollRed());
+    const std::uint64_t dice = h.object("DiceRed").id();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::string button = std::string("Btn") + c.button;
+        const std::string confirm = std::string("Confirm") + c.button;
+        h.tap("BtnPause");
+        h.step(25); // opened whole
+        const platform::Vec2 spot = h.pixelOf(button);
+        for (const char* answer : {"tap again", "No", "back key"}) {
+            SCOPED_TRACE(answer);
+            h.tapPixel(spot);
+            ASSERT_TRUE(h.shown(confirm));
+            EXPECT_EQ(h.object(confirm).findChild("Box")->findChild("Question")->get<platform::TextElement>()->text,
+                      c.question);
+            if (std::string_view(answer) == "tap again") h.tapPixel(spot);
+            else if (std::string_view(answer) == "No") h.tap(button + "No");
+            else h.pressBack();
+            if (std::string_view(answer) == "tap again") {
+                EXPECT_TRUE(h.shown(confirm)) << "the question stays until it is answered";
+                h.tap(button + "No");
+            }
+            EXPECT_FALSE(h.shown(confirm));
+            EXPECT_TRUE(h.shown("PauseDialog"));
+            EXPECT_EQ(h.object("DiceRed").id(), dice) << "the same match";
+            EXPECT_FALSE(platform::App::quitRequested());
+        }
+        h.pressBack();
+        EXPECT_FALSE(h.shown("PauseDialog"));
+    }
+    EXPECT_FALSE(AppController::_isDialogue);
+    h.tap("BtnPause");
+    h.tap("BtnExit");
+    h.tap("BtnExitYes");
+    EXPECT_TRUE(platform::App::quitRequested());
+}
+
 TEST_F(BoardDialogs, RestartLoadsTheBoardAfreshWithNoDialogOpen) {
     ASSERT_TRUE(rollRed());
     const std::uint64_t oldDice = h.object("DiceRed").id();
     h.tap("BtnPause");
     h.tap("BtnRestart");
+    h.tap("BtnRestartYes");
     ASSERT_EQ(h.engine().activeScene(), scenes::Board);
     EXPECT_NE(h.object("DiceRed").id(), oldDice) << "a new board";
     EXPECT_FALSE(h.shown("PauseDialog"));

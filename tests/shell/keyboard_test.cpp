@@ -5,7 +5,9 @@
 
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
+#include "platform/engine.hpp"
 #include "platform/narration_sink.hpp"
+#include "platform/url_opener.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 #include "support/board_fixture.hpp"
@@ -101,6 +103,13 @@ TEST(KeyboardMenus, ArrowsAndEnterWalkFromTheMenuIntoAMatchAndEscapeStaysTheBack
     EXPECT_TRUE(ringOn(h, "BtnPlay")) << "the first press focuses the top control";
     h.pressKey(Key::Down);
     EXPECT_TRUE(ringOn(h, "BtnRules"));
+    h.pressKey(Key::Left);
+    EXPECT_TRUE(ringOn(h, "BtnPlay")) << "Left steps back as Up and Shift+Tab do";
+    h.pressKey(Key::Right);
+    EXPECT_TRUE(ringOn(h, "BtnRules"));
+    h.pressKey(Key::Up);
+    EXPECT_TRUE(ringOn(h, "BtnPlay"));
+    h.pressKey(Key::Down);
     h.pressKey(Key::Enter);
     ASSERT_EQ(h.engine().activeScene(), scenes::Rules);
     h.pressBack();
@@ -114,7 +123,7 @@ TEST(KeyboardMenus, ArrowsAndEnterWalkFromTheMenuIntoAMatchAndEscapeStaysTheBack
     h.pressKey(Key::Tab);
     h.pressKey(Key::Tab);
     EXPECT_TRUE(ringOn(h, "SeatBlue"));
-    h.pressKey(Key::Enter);
+    for (int press = 0; press < 3; ++press) h.pressKey(Key::Enter); // through Hard and empty
     EXPECT_EQ(UserSelection::BluePlayerState, PlayerState::User);
     while (!ringOn(h, "BtnPlay")) h.pressKey(Key::Right);
     h.pressKey(Key::Enter);
@@ -158,10 +167,12 @@ TEST(KeyboardSpeech, EveryFocusMoveAndChangeIsToldOnTheMenusSeatsAndRules) {
 
     h.load(scenes::Seats);
     while (!ringOn(h, "SeatRed")) h.pressKey(Key::Tab);
-    EXPECT_EQ(heard.last(), "Red seat: computer");
-    h.pressKey(Key::Enter);
-    h.step(2);
-    EXPECT_EQ(heard.last(), "Red seat: person");
+    EXPECT_EQ(heard.last(), "Red seat: Normal computer");
+    for (const char* next : {"Red seat: Hard computer", "Red seat: empty", "Red seat: person"}) {
+        h.pressKey(Key::Enter);
+        h.step(2);
+        EXPECT_EQ(heard.last(), next);
+    }
     while (!ringOn(h, "Coins2")) h.pressKey(Key::Tab);
     EXPECT_EQ(heard.last(), "2 pawns");
     h.pressKey(Key::Enter);
@@ -197,4 +208,28 @@ TEST_F(KeyboardMatch, AFocusedPawnIsToldWithItsCellAndTheDiceItCanMoveBy) {
     EXPECT_EQ(heard.last(), "Move by 4") << "the focus follows into the chooser";
     press({Key::Tab});
     EXPECT_EQ(heard.last(), "Move by 2");
+}
+
+// The rate-us prompt opens over a person's turn while the focus is on a pawn: the keys that played the board
+// bring the focus to Later, never to Rate, and never open the store.
+TEST_F(KeyboardMatch, TheRatePromptInAMatchOpensTheStoreOnNoKeyMeantForTheBoard) {
+    std::vector<std::string> opened;
+    platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    start({U, C, N, N});
+    h.forceDice(5, 3);
+    press({Key::Space});
+    waitFor("dispatch");
+    press({Key::Tab});
+    ASSERT_TRUE(ringOn(h, "RedPawn0"));
+    h.engine().SendMessage(h.object("Main Camera"), "DB");
+    ASSERT_TRUE(h.shown("RateUsGamePlay"));
+    press({Key::Enter});
+    EXPECT_TRUE(ringOn(h, "BtnLaterGamePlay"));
+    press({Key::Space, Key::Digit1, Key::Enter});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(h.shown("RateUsGamePlay")) << "Later closed it";
+    platform::setUrlOpener(nullptr);
 }

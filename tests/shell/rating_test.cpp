@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
 
+#include "art/glyphs.hpp"
+#include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/gui.hpp"
 #include "platform/log.hpp"
 #include "platform/tap_target.hpp"
+#include "platform/ui.hpp"
 #include "scenes/scene_list.hpp"
 #include "shell/active_rate_us_game_play.hpp"
 #include "shell/more_games_link.hpp"
@@ -116,15 +121,20 @@ TEST_F(RatingTest, TheMoreGamesButtonOpensOnlyWebAddresses) {
     }
 }
 
+/// The texts of this frame's labels, each with its line breaks taken out.
 std::vector<std::string> guiTexts() {
     std::vector<std::string> texts;
-    for (const platform::GuiLabel& label : platform::Gui::labels()) texts.push_back(label.text);
+    for (const platform::GuiLabel& label : platform::Gui::labels()) {
+        std::string text = label.text;
+        std::erase(text, '\n');
+        texts.push_back(text);
+    }
     return texts;
 }
 
 TEST_F(RatingTest, APageThatCannotBeOpenedIsShownWithItsAddressForAFewSeconds) {
     platform::setUrlOpener([](const std::string&) { return false; });
-    const std::string notice = std::string("The page could not be opened:\n") + kStorePage;
+    const std::string notice = std::string("The page could not be opened:") + kStorePage;
     for (const char* button : {"BtnRate", "BtnMoreGames"}) {
         SCOPED_TRACE(button);
         loadScene(kStorePage);
@@ -137,6 +147,37 @@ TEST_F(RatingTest, APageThatCannotBeOpenedIsShownWithItsAddressForAFewSeconds) {
         EXPECT_THAT(guiTexts(), Contains(notice)) << "still there to be read";
         h.runFor(2);
         EXPECT_THAT(guiTexts(), Not(Contains(notice)));
+    }
+}
+
+// On a phone held either way and in a small window: a dark plate under white text at least as high as the
+// match caption, every line within the screen.
+TEST_F(RatingTest, TheNoticeIsReadableAndFitsTheScreen) {
+    platform::setUrlOpener([](const std::string&) { return false; });
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}, {390, 844}, {450, 800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        h.resize(width, height);
+        h.load(scenes::Board);
+        const float captionHeight = h.component<platform::TextElement>("Caption").fontSize;
+        loadScene();
+        h.tap("BtnRate");
+        h.step();
+        const auto& labels = platform::Gui::labels();
+        ASSERT_EQ(labels.size(), 1u);
+        const platform::GuiLabel& notice = labels.front();
+        EXPECT_GT(notice.style.plate.a, 0.8f);
+        EXPECT_EQ(notice.style.textColor, platform::Color::white());
+        EXPECT_LT(notice.style.plate.r + notice.style.plate.g + notice.style.plate.b, 0.6f) << "a dark plate";
+        const float pixelsPerUnit =
+            static_cast<float>(platform::Screen::height) / (2 * platform::Camera::main()->halfExtents().y);
+        EXPECT_GE(static_cast<float>(notice.style.fontSize), captionHeight * pixelsPerUnit);
+        EXPECT_GE(notice.style.fontSize, 12);
+        std::istringstream lines(notice.text);
+        for (std::string line; std::getline(lines, line);) {
+            const int drawn = art::textWidth(line, {art::Face::Regular, notice.style.fontSize});
+            EXPECT_LE(notice.x + static_cast<float>(drawn), static_cast<float>(platform::Screen::width)) << line;
+        }
+        h.runFor(7);
     }
 }
 

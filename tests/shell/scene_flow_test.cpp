@@ -118,7 +118,11 @@ TEST(QuitButtons, EachOneQuitsTheApp) {
     } buttons[] = {
         {"BtnYes", scenes::MainMenu, [](Harness& h) { h.tap("BtnQuit"); }},
         {"BtnExit", scenes::MainMenu, [](Harness& h) { h.pressBack(); }},
-        {"BtnExit", scenes::Board, [](Harness& h) { h.tap("BtnPause"); }},
+        {"BtnExitYes", scenes::Board,
+         [](Harness& h) {
+             h.tap("BtnPause");
+             h.tap("BtnExit");
+         }},
     };
     for (const auto& b : buttons) {
         Harness h;

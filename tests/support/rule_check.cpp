@@ -26,7 +26,7 @@ void RuleCheck::fail(const std::string& what, const MatchEvent& event) {
 
 std::optional<int> RuleCheck::landing(const std::string& colour, int cell, int cells, std::string& why) const {
     const board::Track& track = trackNamed(colour);
-    const bool mayTurnIn = !rules_.MustKillAnOpponent || captured_.count(colour);
+    const bool mayTurnIn = !rules_[house_rules::CaptureBeforeHome] || captured_.count(colour);
     for (int step = 0; step < cells; ++step) {
         if (cell == track.FinalPosition) {
             why = "a move runs past the goal";
@@ -44,12 +44,8 @@ std::optional<int> RuleCheck::landing(const std::string& colour, int cell, int c
 }
 
 void RuleCheck::checkTable(const MatchEvent& dispatch) {
-    // The event reports the table before its doubles step; the model has that step's unblocks already.
     const std::vector<int> before = dispatch["blocked"].get<std::vector<int>>();
-    std::vector<int> expected = table_;
-    for (int slot : doublesUnblocks_)
-        expected.at(static_cast<std::size_t>(slot)) = before.at(static_cast<std::size_t>(slot));
-    if (expected != before) fail("the blockade table changed without an event", dispatch);
+    if (table_ != before) fail("the blockade table changed without an event", dispatch);
     for (const int cell : before) {
         if (cell < 1) continue;
         if (std::count(before.begin(), before.end(), cell) > 1) fail("two slots hold one cell", dispatch);
@@ -58,33 +54,36 @@ void RuleCheck::checkTable(const MatchEvent& dispatch) {
             held = held || std::count(row.begin(), row.end(), cell) >= 2;
         if (!held) fail("cell " + std::to_string(cell) + " stays blocked after its pawns left", dispatch);
     }
+    // Two pawns of a colour standing together block, until one of them leaves.
+    for (const auto& [colour, row] : dispatch["cells"].items())
+        for (const MatchEvent& cell : row)
+            if (cell >= 1 && std::count(row.begin(), row.end(), cell) >= 2 &&
+                std::find(before.begin(), before.end(), cell.get<int>()) == before.end())
+                fail(colour + "'s pair on " + cell.dump() + " blocks nothing", dispatch);
 }
 
 void RuleCheck::operator()(const MatchEvent& event) {
     ++count_;
     const std::string& kind = event["e"].get_ref<const std::string&>();
-    if (kind != "unblock" && kind != "dispatch") doublesUnblocks_.clear();
     if (kind == "turn") {
         turn_ = event["colour"];
         doubles_ = false;
     } else if (kind == "again") {
-        if (!rules_.SixGivesAnotherTurn) fail("an extra roll with the doubles rule off", event);
+        if (!rules_[house_rules::DoublesAgain]) fail("an extra roll with the doubles rule off", event);
         if (!doubles_) fail("an extra roll without doubles", event);
         doubles_ = false;
     } else if (kind == "bonus") {
-        const bool allowed = event["value"] == 20 ? rules_.TurnOnKilling : rules_.TurnOnReachingHome;
+        const bool allowed = event["value"] == house_rules::kCaptureBonus ? rules_[house_rules::CaptureBonus]
+                                                                          : rules_[house_rules::HomeBonus];
         if (!allowed) fail("a bonus whose switch is off", event);
     } else if (kind == "blockade") {
         table_.at(event["slot"].get<std::size_t>()) = event["cell"];
     } else if (kind == "unblock") {
-        const auto slot = event["slot"].get<std::size_t>();
-        table_.at(slot) = 0;
-        doublesUnblocks_.push_back(static_cast<int>(slot));
+        table_.at(event["slot"].get<std::size_t>()) = 0;
     } else if (kind == "dispatch") {
         // Two equal values dispatched together are doubles, two pending bonuses included.
         doubles_ = doubles_ || event["d1"] == event["d2"];
         checkTable(event);
-        doublesUnblocks_.clear();
         cells_ = event["cells"];
     } else if (kind == "finish") {
         finished_.push_back(event["colour"]);
@@ -123,7 +122,7 @@ void RuleCheck::operator()(const MatchEvent& event) {
         else if (cell != expectedStop_) fail("a walk stops off the end of its path", event);
         walker_.reset();
         ++walks_;
-        if (rules_.MustKillAnOpponent && cell > board::kTrackCells && !captured_.count(colour))
+        if (rules_[house_rules::CaptureBeforeHome] && cell > board::kTrackCells && !captured_.count(colour))
             fail("a pawn goes home before its colour has captured", event);
     }
 }

@@ -13,8 +13,9 @@
 /// Follows a match's events with a model of its own of the rules and reports the first outcome the
 /// rules forbid: a move whose path runs past the goal or through a track blockade, a walk that stops
 /// off the end of its path, a blockade table that holds a cell its pawns have left (or holds a cell
-/// twice), an extra roll without doubles dispatched, a match over before its time, a bonus whose switch is off, a pawn
-/// beyond the pawn count in play, or a pawn going home before its colour has captured when captures come first.
+/// twice) or misses a cell two pawns of a colour share, an extra roll without doubles dispatched, a match over before
+/// its time, a bonus whose switch is off, a pawn beyond the pawn count in play, or a pawn going home before its colour
+/// has captured when captures come first.
 class RuleCheck {
 public:
     RuleCheck(const HouseRules& rules, int pawns, const SeatList& seats);
@@ -33,9 +34,8 @@ private:
     int pawns_;
     SeatList seats_;
     std::vector<std::string> finished_;
-    std::vector<int> table_;           // the blockade table as the events tell it
-    std::vector<int> doublesUnblocks_; // unblocks just before a dispatch come from its doubles step
-    MatchEvent cells_;                 // of the last dispatch
+    std::vector<int> table_; // the blockade table as the events tell it
+    MatchEvent cells_;       // of the last dispatch
     std::string turn_;
     bool doubles_ = false; // dispatched since the turn began or the last extra roll
     std::map<std::string, bool> captured_;

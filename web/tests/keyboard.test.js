@@ -69,10 +69,12 @@ test('from the keyboard alone a match is set up and a pawn played, every step to
   await press(page, 'Enter');
   await phone.waitForScene(page, SEATS);
   await page.waitForTimeout(800);
-  await tabTo(page, 'Red seat: computer');
-  await press(page, 'Enter');
-  await page.waitForTimeout(300);
-  assert.equal(await lastTold(page), 'Red seat: person');
+  await tabTo(page, 'Red seat: Normal computer');
+  for (const next of ['Red seat: Hard computer', 'Red seat: empty', 'Red seat: person']) {
+    await press(page, 'Enter');
+    await page.waitForTimeout(300);
+    assert.equal(await lastTold(page), next);
+  }
   await tabTo(page, '1 pawn');
   await press(page, 'Enter');
   await page.waitForTimeout(300);

@@ -121,8 +121,11 @@ const SEATS = 2, BOARD = 4;
 // On the seat screen: Red becomes a person, the computers keep the other seats, each colour gets
 // `pawns` pawns, and the match starts; it returns once the first turn is handed over.
 async function seatRedAndStart(page, pawns = 4) {
-  await tapObject(page, SEATS, 'SeatRed'); // computer → person
-  await page.waitForTimeout(400);
+  // The Normal computer → the Hard computer → empty → a person.
+  for (let tap = 0; tap < 3; ++tap) {
+    await tapObject(page, SEATS, 'SeatRed');
+    await page.waitForTimeout(400);
+  }
   await tapObject(page, SEATS, `Coins${pawns}`);
   await page.waitForTimeout(600);
   await tapObject(page, SEATS, 'BtnPlay');

@@ -8,18 +8,25 @@
 #include "platform/url_opener.hpp"
 
 namespace platform::sdl {
+namespace {
 
-DesktopApp::DesktopApp(Engine& engine, int firstScene) : engine_(engine) {
+// Pulses and breathing glows need about 20 new pictures a second, not 60.
+constexpr int kSlowMotionEvery = 3;
+
+} // namespace
+
+DesktopApp::DesktopApp(Engine& engine, int firstScene, const WindowShape& shape) : engine_(engine) {
     auto audio = std::make_unique<AudioAfterStart>([] { return std::make_unique<MixerAudioOutput>(); });
     audio_ = audio.get();
     engine_.setAudioOutput(std::move(audio));
+    engine_.setSlowMotionEvery(kSlowMotionEvery);
     // The first scene is built at the window's first size before the window opens, and the pictures it
     // shows are painted on another thread while SDL brings up the window and its renderer.
-    useViewport(letterbox(Window::kDefaultWidth, Window::kDefaultHeight));
+    useViewport(letterbox(shape.width, shape.height));
     engine_.loadSceneNow(firstScene);
     {
         const SpritePreparer preparing(engine_.drawList());
-        window_ = std::make_unique<Window>();
+        window_ = std::make_unique<Window>(shape);
     }
     if (!window_->ok()) return;
     renderer_ = std::make_unique<Renderer>(window_->renderer());

@@ -17,7 +17,8 @@ namespace platform::sdl {
 /// here once the first frame is on screen (and left silent when there is no device).
 class DesktopApp {
 public:
-    DesktopApp(Engine& engine, int firstScene);
+    /// Opens a window of `shape` (a browser's canvas takes its own size).
+    DesktopApp(Engine& engine, int firstScene, const WindowShape& shape = {});
     /// Gives the engine a silent audio output back, so nothing reaches the mixer after it has closed.
     ~DesktopApp();
     DesktopApp(const DesktopApp&) = delete;
@@ -25,6 +26,7 @@ public:
 
     bool ok() const { return window_->ok(); }
     SDL_Window* window() const { return window_->window(); }
+    WindowShape windowShape() const { return window_->shape(); }
 
     /// One whole frame: window events into input, the engine's frame and drawing (when the picture has
     /// changed). False once the window is closed or the game has asked to quit. The desktop loop waits

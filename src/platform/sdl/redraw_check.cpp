@@ -15,7 +15,7 @@ bool sameLook(const DrawItem& a, const DrawItem& b) {
 
 bool sameLabel(const GuiLabel& a, const GuiLabel& b) {
     return a.x == b.x && a.y == b.y && a.text == b.text && a.style.fontSize == b.style.fontSize &&
-           a.style.textColor == b.style.textColor;
+           a.style.textColor == b.style.textColor && a.style.plate == b.style.plate;
 }
 
 CameraView CameraView::of(const Camera* camera) {

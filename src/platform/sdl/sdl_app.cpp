@@ -7,9 +7,12 @@
 #include "platform/camera.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/log.hpp"
+#include "platform/preferences.hpp"
 #include "platform/sdl/desktop_app.hpp"
+#include "platform/sdl/library_logs.hpp"
 #include "platform/sdl/offscreen_target.hpp"
 #include "platform/sdl/png_writer.hpp"
+#include "platform/sdl/window_memory.hpp"
 
 namespace platform::sdl {
 
@@ -37,16 +40,22 @@ std::string namedDisplayErrors() {
 
 } // namespace
 
-int runDesktop(Engine& engine, int firstScene, std::optional<int> frames) {
+int runDesktop(Engine& engine, int firstScene, std::optional<int> frames, std::optional<PictureSize> size) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logError("sdl", std::string("no window: ") + SDL_GetError());
         return 1;
     }
     int code = 0;
     {
-        DesktopApp app(engine, firstScene);
+        WindowShape shape = rememberedShape(preferences(), displayBounds());
+        if (size) {
+            shape.width = size->width;
+            shape.height = size->height;
+        }
+        DesktopApp app(engine, firstScene, shape);
         if (app.ok()) {
             for (int shown = 0; (!frames || shown < *frames) && app.runFrame(); ++shown) app.waitForNextFrame();
+            rememberShape(preferences(), app.windowShape());
         } else {
             logError("sdl", std::string("no window: ") + SDL_GetError());
             code = 1;
@@ -58,6 +67,7 @@ int runDesktop(Engine& engine, int firstScene, std::optional<int> frames) {
 
 DisplayCheck checkDisplay() {
     if (!hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) return {};
+    routeLibraryLogs();
     DisplayCheck check;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         check = {DisplayCheck::Result::Broken, SDL_GetError()};

@@ -6,6 +6,7 @@
 
 #include "platform/log.hpp"
 #include "platform/media.hpp"
+#include "platform/sdl/library_logs.hpp"
 
 namespace platform::sdl {
 
@@ -42,6 +43,7 @@ std::vector<std::uint8_t> wavOf(const SoundClip& clip) {
 } // namespace
 
 MixerAudioOutput::MixerAudioOutput() {
+    routeLibraryLogs(); // without a sound device ALSA would print its search for one on standard error
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning("audio", std::string("no sound: ") + SDL_GetError());
         return;

@@ -158,7 +158,7 @@ void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, 
         SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
         SDL_RenderClear(renderer_);
     }
-    if (keepsFrames_ && updateKeptFrame(std::move(frame), camera, viewport)) {
+    if (keepsFrames_ && updateKeptFrame(frame, camera, viewport)) {
         SDL_RenderCopy(renderer_, kept_.texture, nullptr, &area);
     } else {
         SDL_RenderSetViewport(renderer_, &area);
@@ -172,7 +172,7 @@ void Renderer::draw(const DrawList& items, const std::vector<GuiLabel>& labels, 
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool Renderer::updateKeptFrame(ShownFrame&& frame, const Camera* camera, Viewport viewport) {
+bool Renderer::updateKeptFrame(ShownFrame& frame, const Camera* camera, Viewport viewport) {
     if (kept_.texture == nullptr || kept_.viewport.w != viewport.w || kept_.viewport.h != viewport.h) {
         if (kept_.texture != nullptr) SDL_DestroyTexture(kept_.texture);
         kept_.valid = false;
@@ -264,7 +264,8 @@ SDL_Rect Renderer::boxOf(const GuiLabel& label) {
         w = std::max(w, t ? static_cast<float>(t->w) : 0.0f);
         h += t ? static_cast<float>(t->h) : emptyLineHeight;
     }
-    return outwardBox({label.x + w / 2, label.y + h / 2}, w / 2, h / 2);
+    const float pad = label.style.plate.a > 0 ? static_cast<float>(label.style.fontSize) * GuiStyle::platePadding : 0;
+    return outwardBox({label.x + w / 2, label.y + h / 2}, w / 2 + pad, h / 2 + pad);
 }
 
 void Renderer::drawSprite(const DrawItem& item, SDL_FPoint centre, float pixelsPerUnit) {
@@ -306,6 +307,12 @@ void Renderer::drawText(const DrawItem& item, SDL_FPoint centre, float pixelsPer
 
 void Renderer::drawLabel(const GuiLabel& label) {
     if (label.style.fontSize < 1) return;
+    if (const Color plate = label.style.plate; plate.a > 0) {
+        const SDL_Rect box = boxOf(label);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, channel(plate.r), channel(plate.g), channel(plate.b), channel(plate.a));
+        SDL_RenderFillRect(renderer_, &box);
+    }
     const float emptyLineHeight = static_cast<float>(label.style.fontSize) / emPerLine();
     float top = label.y;
     for (const std::string& line : splitLines(label.text)) {

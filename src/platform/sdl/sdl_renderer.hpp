@@ -80,8 +80,9 @@ private:
     SDL_Rect boxOf(const GuiLabel& label);
     /// The background and everything meeting `region`, in draw order and clipped to it.
     void drawRegion(const ShownFrame& frame, const Camera* camera, const SDL_Rect& region);
-    /// Brings the kept texture up to date with `frame`; false when there is none to draw into.
-    bool updateKeptFrame(ShownFrame&& frame, const Camera* camera, Viewport viewport);
+    /// Brings the kept texture up to date with `frame` and keeps it (moved from); false, with `frame` left
+    /// whole for a full redraw, when there is no texture to draw into.
+    bool updateKeptFrame(ShownFrame& frame, const Camera* camera, Viewport viewport);
 
     struct KeptFrame {
         SDL_Texture* texture = nullptr;

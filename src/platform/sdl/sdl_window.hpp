@@ -1,20 +1,31 @@
 #pragma once
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "platform/sdl/viewport.hpp"
 
 namespace platform::sdl {
 
+/// A window's size in window coordinates and its place on the desktop (centred when there is none).
+struct WindowShape {
+    int width = 450;
+    int height = 800;
+    std::optional<SDL_Point> position;
+};
+
 /// The desktop window and its renderer: resizable, portrait by default, drawing at the full pixel
 /// density of the screen it is on.
 class Window {
 public:
-    static constexpr int kDefaultWidth = 450;
-    static constexpr int kDefaultHeight = 800;
+    static constexpr int kDefaultWidth = WindowShape{}.width;
+    static constexpr int kDefaultHeight = WindowShape{}.height;
+    static constexpr int kMinimumWidth = 180;
+    static constexpr int kMinimumHeight = 320;
 
     /// Opens the window; `ok()` tells whether it worked (SDL's error says why not).
-    Window();
+    explicit Window(const WindowShape& shape = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -25,6 +36,8 @@ public:
 
     /// Window size in window coordinates (what mouse events use).
     SDL_Point size() const;
+    /// Its size and place now.
+    WindowShape shape() const;
     /// Output size in pixels (larger than `size()` on a high-density screen).
     SDL_Point drawableSize() const;
     /// Where the design is drawn on the output, in output pixels.
