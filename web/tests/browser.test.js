@@ -98,9 +98,22 @@ function eventsSince(page, from) {
 }
 
 test('a person taps into a match, rolls Red\'s dice and the match goes on', async () => {
-  const { context, page, errors } = await openOnMenu(800);
+  const context = await phoneContext();
+  // The page asks for sound only at a tap (Playwright runs its own scripts in the page as if with a
+  // gesture, so the browser itself may let an audio context run from the start).
+  await context.addInitScript(() => {
+    window.soundAskedFor = 0;
+    const resume = AudioContext.prototype.resume;
+    AudioContext.prototype.resume = function () {
+      window.soundAskedFor += 1;
+      return resume.call(this);
+    };
+  });
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(800);
   const audio = () => page.evaluate(() => window.Module.SDL2.audioContext.state);
-  assert.equal(await audio(), 'suspended', 'no sound before the first tap');
+  assert.equal(await page.evaluate(() => window.soundAskedFor), 0, 'no sound before the first tap');
   await phone.tapObject(page, MENU, 'BtnPlay');
   await phone.waitForScene(page, SEATS);
   await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 })
