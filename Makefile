@@ -80,7 +80,9 @@ bench: release
 # Tournaments between the computer levels in the headless simulator (a benchmark, not a test).
 bench-players: release
 	python3 scripts/bench-players.py --jobs $(JOBS)
-	build/release/tablorix_bench --benchmark_filter=HardMove
+	build/release/tablorix_hard_timing
+	@if [ -f build/wasm/tablorix_hard_timing.js ]; then node build/wasm/tablorix_hard_timing.js; \
+	else echo "(make web first to time the move in WebAssembly too)"; fi
 
 measure:
 	bash scripts/measure-desktop.sh

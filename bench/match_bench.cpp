@@ -6,9 +6,12 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/engine.hpp"
+#include "match/saved_match.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/preferences.hpp"
+#include "platform/services/random.hpp"
 #include "scenes/scene_list.hpp"
 
 namespace {
@@ -57,6 +60,40 @@ void BM_HeadlessMatch(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond);
+
+/// Four computer seats play on from one rest point (a turn handed over, a roll or a choice waiting) to
+/// the next, where the match is saved: what a server that keeps a match pays for each move.
+void BM_RestToRest(benchmark::State& state) {
+    saved_match::install(std::make_unique<platform::MemoryPreferenceStorage>());
+    HeadlessGame game;
+    game.engine.setPresenting(false); // a server shows nothing
+    std::uint64_t seed = 1;
+    const auto startMatch = [&] {
+        platform::random().seed(seed++);
+        applySeats({PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu, PlayerState::Cpu});
+        game.engine.loadSceneNow(scenes::Board);
+        game.backend.step();
+    };
+    startMatch();
+    long long frames = 0;
+    for (auto _ : state) {
+        const long long saves = saved_match::saveCount();
+        while (saved_match::saveCount() == saves) {
+            game.backend.step();
+            ++frames;
+            if (AppController::IsGameOver) {
+                state.PauseTiming();
+                startMatch();
+                state.ResumeTiming();
+            }
+        }
+    }
+    state.counters["frames/rest point"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    saved_match::install(nullptr);
+    platform::clearDebugLog();
+}
+BENCHMARK(BM_RestToRest)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,5 @@
-# The two WebAssembly programs: `tablorix` (the command line, for node, on the host's files) and
-# `tablorix_web` (the game in a page's canvas, with its fonts in a preloaded data file).
+# The WebAssembly programs: `tablorix` (the command line, for node, on the host's files), `tablorix_web`
+# (the game in a page's canvas, with its fonts in a preloaded data file) and `tablorix_hard_timing` (for node).
 # SDL2 built from source needs these of emscripten's JavaScript library; a file carries their names
 # past the shell, which would read `$name` as a variable.
 file(WRITE ${CMAKE_BINARY_DIR}/sdl_js_functions.txt [=[["$autoResumeAudioContext", "$dynCall"]]=])
@@ -7,6 +7,8 @@ set(sdl_js_functions "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sd
 
 target_link_options(tablorix PRIVATE ${sdl_js_functions} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
     -sWASM_ASYNC_COMPILATION=0)
+
+target_link_options(tablorix_hard_timing PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
 
 tablorix_library(tablorix_web_platform DIRS platform/web LINKS tablorix_sdl)
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/log.hpp"
-#include "shell/ads_settings.hpp"
+#include "platform/services/log.hpp"
+#include "shell/ads/ads_settings.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/log.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.hpp"
-#include "platform/url_opener.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/url_opener.hpp"
 
 namespace {
 

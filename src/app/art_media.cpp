@@ -2,7 +2,7 @@
 
 #include "art/art_book.hpp"
 #include "art/glyphs.hpp"
-#include "platform/media.hpp"
+#include "platform/engine/media.hpp"
 
 namespace {
 

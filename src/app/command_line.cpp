@@ -18,6 +18,7 @@
 
 #include "app/argument_checks.hpp"
 #include "app/game_start.hpp"
+#include "app/game_storage.hpp"
 #include "app/hard_weights_setting.hpp"
 #include "app/headless_match.hpp"
 #include "app/quick_start.hpp"
@@ -25,22 +26,20 @@
 #include "app/seat_list.hpp"
 #include "art/app_icon.hpp"
 #include "core/app_controller.hpp"
-#include "match/saved_match.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/preferences.hpp"
-#include "platform/random.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_app.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/narration_sink.hpp"
+#include "platform/services/preferences.hpp"
+#include "platform/services/random.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/ads_settings.hpp"
+#include "shell/ads/ads_settings.hpp"
 
 namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
-constexpr const char* kSavedMatchFile = "saved-match.txt";
 constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
 
 /// What a run does; every option but --prefs and --quiet belongs to some of them only.
@@ -315,20 +314,9 @@ int CommandLine::run(int argc, const char* const* argv) {
     return kFailed;
 }
 
-/// Only the window keeps the player's preferences by default; headless work starts as a fresh install,
-/// so its results do not depend on what a player chose. Only the window keeps the match in progress too,
-/// beside the preferences; headless work saves none.
+/// The preferences and the saved match of the run (see installGameStorage), and the advert settings.
 void installPreferences(const std::optional<std::string>& prefs, bool window) {
-    if (prefs || window) {
-        const std::filesystem::path file =
-            prefs ? std::filesystem::path(*prefs) : platform::FilePreferenceStorage::defaultPath();
-        platform::installPreferences(std::make_unique<platform::FilePreferenceStorage>(file));
-        saved_match::install(
-            window ? std::make_unique<platform::FilePreferenceStorage>(file.parent_path() / kSavedMatchFile) : nullptr);
-    } else {
-        platform::installPreferences(std::make_unique<platform::MemoryPreferenceStorage>());
-        saved_match::install(nullptr);
-    }
+    installGameStorage(prefs, window);
     applyAdsSettings();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 /// Makes `engine` the game's: every scene registered, and the game's own art as the media the drawing and

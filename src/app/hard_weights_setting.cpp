@@ -7,7 +7,7 @@
 #include <string>
 
 #include "match/computer_levels.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 std::optional<ai::Weights> parseHardWeights(std::string_view text) {
     // strtod, as the browser's standard library reads no floating-point number with from_chars.

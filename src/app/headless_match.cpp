@@ -17,9 +17,9 @@
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/random.hpp"
+#include "platform/services/random.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 

@@ -10,13 +10,13 @@
 #include "core/object_names.hpp"
 #include "core/utility.hpp"
 #include "match/game_manager.hpp"
-#include "platform/animator.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
 #include "setup/user_selection.hpp"
-#include "shell/exit_dialogue.hpp"
+#include "shell/dialogs/exit_dialogue.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/random.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/vec.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/vec.hpp"
+#include "platform/services/random.hpp"
 
 class GameManager;
 namespace platform {

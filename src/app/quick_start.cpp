@@ -4,8 +4,8 @@
 
 #include "art/sprite_names.hpp"
 #include "core/app_controller.hpp"
-#include "shell/ads_controller.hpp"
-#include "shell/btn_music_click.hpp"
+#include "shell/ads/ads_controller.hpp"
+#include "shell/sound/btn_music_click.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/seat_list.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 /// For a window that opens straight on a match: what the splash, the menu and the seat screen set up on
 /// the way there, done at once before the board loads. The advert controller starts and asks for its

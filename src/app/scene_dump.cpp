@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/game_start.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 nlohmann::json dumpScene(int number) {
     HeadlessGame game;

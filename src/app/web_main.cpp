@@ -9,16 +9,16 @@
 #include "core/match_events.hpp"
 #include "core/scene_numbers.hpp"
 #include "match/saved_match.hpp"
-#include "platform/engine.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/preferences.hpp"
-#include "platform/random.hpp"
-#include "platform/url_opener.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/narration_sink.hpp"
+#include "platform/services/preferences.hpp"
+#include "platform/services/random.hpp"
+#include "platform/services/url_opener.hpp"
 #include "platform/web/browser_loop.hpp"
 #include "platform/web/browser_page.hpp"
 #include "platform/web/local_storage_preferences.hpp"
-#include "shell/ads_settings.hpp"
-#include "shell/rate_us.hpp"
+#include "shell/ads/ads_settings.hpp"
+#include "shell/rating/rate_us.hpp"
 
 namespace {
 

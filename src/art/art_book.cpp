@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "art/catalogue.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "art/palette.hpp"
-#include "platform/vec.hpp"
+#include "platform/engine/vec.hpp"
 
 /// Contrast between colours as the web's accessibility guidelines measure it, for choosing text and icon
 /// colours that stay readable on coloured plates.

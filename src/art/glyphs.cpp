@@ -8,7 +8,7 @@
 #include <string>
 
 #include "art/canvas.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/image.hpp"
+#include "platform/engine/image.hpp"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media.hpp"
+#include "platform/engine/media.hpp"
 
 /// Names of the synthesised clips.
 namespace art::sound {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/pawn_type.hpp"
-#include "platform/vec.hpp"
+#include "platform/engine/vec.hpp"
 
 /// The board: a cross of four arms around a centre goal, one board unit per cell. Each arm is three
 /// columns wide; its outer columns and its tip carry the shared track, its middle column the home

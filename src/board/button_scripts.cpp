@@ -9,10 +9,10 @@
 #include "board/landing_mark.hpp"
 #include "core/app_controller.hpp"
 #include "core/utility.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
 
 void ButtonScripts::Awake() { sceneOrder_ = gameObject().get<platform::TapTarget>()->order; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/component.hpp"
+#include "platform/engine/component.hpp"
 
 class Coin;
 class LandingMark;

@@ -6,8 +6,8 @@
 
 #include "art/sprite_names.hpp"
 #include "board/board_layout.hpp"
-#include "platform/camera.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 namespace board {
 namespace {

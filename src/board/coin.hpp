@@ -8,12 +8,12 @@
 
 #include "core/app_state.hpp"
 #include "core/pawn_type.hpp"
-#include "platform/audio.hpp"
-#include "platform/component.hpp"
-#include "platform/routine.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/vec.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/routine.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/vec.hpp"
+#include "platform/services/audio.hpp"
 
 /// One pawn: its colour, cell state, track constants, die marks and blockade links.
 class Coin : public platform::Component {

@@ -7,9 +7,9 @@
 #include "core/utility.hpp"
 #include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
-#include "platform/animator.hpp"
-#include "platform/messages.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/messages.hpp"
+#include "platform/engine/tap_target.hpp"
 
 namespace {
 

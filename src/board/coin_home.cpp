@@ -3,9 +3,9 @@
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
 #include "match/saved_match.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/log.hpp"
 
 namespace {
 

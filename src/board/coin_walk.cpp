@@ -6,7 +6,7 @@
 #include "core/match_events.hpp"
 #include "match/computer_speed.hpp"
 #include "match/game_manager.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "board/landing_mark.hpp"
 
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
 
 void LandingMark::ShowFor(const void* owner, platform::Vec3 cell) {
     owner_ = owner;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/vec.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/vec.hpp"
 
 /// A marker on the cell where a die of an open chooser would take its pawn. One marker serves each die
 /// of every chooser: it stays with the control that showed it last, so a chooser closing after another

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
 
 void TilesUniqueId::Start() {
     const std::string& name = gameObject().name();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/component.hpp"
+#include "platform/engine/component.hpp"
 
 /// A board cell: its number is its object's name read as a decimal integer.
 class TilesUniqueId : public platform::Component {

@@ -5,8 +5,8 @@
 #include "core/app_controller.hpp"
 #include "core/named_lookup.hpp"
 #include "core/object_names.hpp"
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
 
 ViewController& ViewController::Find() { return core::require<ViewController>(names::kViewController); }
 

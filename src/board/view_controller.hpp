@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/pawn_type.hpp"
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
 
 class Coin;
 

@@ -9,7 +9,7 @@
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace {
 

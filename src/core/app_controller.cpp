@@ -1,7 +1,7 @@
 #include "core/app_controller.hpp"
 
-#include "platform/camera.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/tap_target.hpp"
 
 bool& AppController::clearedFlag(PawnType colour) {
     return byColour(colour, isRedCleared, isBlueCleared, isYellowCleared, isGreenCleared);

@@ -6,8 +6,8 @@
 
 #include "core/app_state.hpp"
 #include "core/pawn_type.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 /// App-wide game state under the game's names: each field aliases the process-wide record `core::appState`.
 struct AppController {

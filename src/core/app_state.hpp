@@ -5,7 +5,7 @@
 #include "core/cpu_level.hpp"
 #include "core/pawn_type.hpp"
 #include "core/player_state.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 namespace core {
 

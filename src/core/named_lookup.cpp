@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/log.hpp"
 
 namespace core {
 namespace {

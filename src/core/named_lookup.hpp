@@ -3,7 +3,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
 
 namespace core {
 

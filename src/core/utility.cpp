@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace {
 

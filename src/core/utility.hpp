@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/app_state.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/tap_target.hpp"
 
 /// The tap tests every control uses: did a press begin in this frame on the caller's own tap target?
 class Utility {

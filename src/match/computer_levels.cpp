@@ -35,8 +35,21 @@ bool captures(const Position& position, PawnType colour, const Move& move, const
 
 /// The moves a roll's dispatch would offer on the copy: entries while a five can bring a pawn out,
 /// otherwise each die for each pawn on its way whose path is free.
-std::vector<Move> movesOf(const Position& position, PawnType colour, const Dice& dice) {
-    std::vector<Move> moves;
+/// At most a few moves: four pawns, two dice each.
+class Moves {
+public:
+    void push_back(const Move& move) { moves_.at(count_++) = move; }
+    bool empty() const { return count_ == 0; }
+    const Move* begin() const { return moves_.data(); }
+    const Move* end() const { return moves_.data() + count_; }
+
+private:
+    std::array<Move, 8> moves_{};
+    std::size_t count_ = 0;
+};
+
+Moves movesOf(const Position& position, PawnType colour, const Dice& dice) {
+    Moves moves;
     const int start = position.track(colour).StartPosition;
     const bool sumOfFive = position.rules.sumOfFive && dice[0] >= 1 && dice[1] >= 1 && dice[0] + dice[1] == 5;
     const int entryDie = dice[0] == 5 ? 1 : dice[1] == 5 ? 2 : sumOfFive ? 1 : 0;
@@ -61,9 +74,7 @@ double expectedAfterReplies(const Position& position, PawnType colour, const Wei
     const double now = evaluate(position, colour, weights);
     double expected = now;
     const auto own = position.cells[at(colour)];
-    std::array<bool, board::kLastCell + 1> blocked{};
-    for (int cell = 1; cell <= position.wrap; ++cell)
-        blocked[static_cast<std::size_t>(cell)] = blockadeOn(position, cell);
+    const CellMarks blocked = blockades(position);
     auto isOwn = [&](int cell) {
         return capturable(position, cell) && std::find(own.begin(), own.end(), cell) != own.end();
     };
@@ -79,14 +90,16 @@ double expectedAfterReplies(const Position& position, PawnType colour, const Wei
             int cells;
             double score;
         };
-        std::vector<Reply> replies;
+        // Each pawn reaches each of the colour's pawns at most once, or enters onto them.
+        std::array<Reply, 4 * 4> replies{};
+        std::size_t count = 0;
         const board::Track& track = position.track(other);
         for (int slot = 0; slot < position.pawns; ++slot) {
             int cell = position.cell(other, slot);
             auto reply = [&](int to, int cells) {
                 Position after = position;
                 place(after, other, slot, to);
-                replies.push_back({slot, cells, evaluate(after, colour, weights)});
+                replies.at(count++) = {slot, cells, evaluate(after, colour, weights)};
             };
             if (cell < 1) {
                 if (isOwn(track.StartPosition) && !blocked[static_cast<std::size_t>(track.StartPosition)])
@@ -100,12 +113,13 @@ double expectedAfterReplies(const Position& position, PawnType colour, const Wei
                 if (isOwn(cell)) reply(cell, cells);
             }
         }
-        if (replies.empty()) continue;
+        if (count == 0) continue;
         const bool sumOfFive = position.rules.sumOfFive;
         for (int a = 1; a <= 6; ++a)
             for (int b = 1; b <= 6; ++b) {
                 double worst = now;
-                for (const Reply& r : replies) {
+                for (std::size_t k = 0; k < count; ++k) {
+                    const Reply& r = replies[k];
                     const bool reached = r.cells == 0 ? a == 5 || b == 5 || (sumOfFive && a + b == 5)
                                                       : r.cells == a || r.cells == b || r.cells == a + b;
                     if (reached) worst = std::min(worst, r.score);

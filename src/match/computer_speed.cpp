@@ -5,7 +5,7 @@
 
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace computer_speed {
 namespace {

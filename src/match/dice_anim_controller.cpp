@@ -9,12 +9,12 @@
 #include "core/object_names.hpp"
 #include "core/utility.hpp"
 #include "match/computer_speed.hpp"
-#include "platform/audio.hpp"
-#include "platform/engine.hpp"
-#include "platform/messages.hpp"
-#include "platform/random.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/messages.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/services/audio.hpp"
+#include "platform/services/random.hpp"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/animator.hpp"
-#include "platform/component.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/vec.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/vec.hpp"
 
 /// The pair of dice of one colour: takes a human's tap, plays the roll, draws and shows the values and
 /// hands the roll to the match half a second later.

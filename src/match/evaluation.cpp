@@ -47,10 +47,14 @@ double threatOn(const Position& position, PawnType colour, int cell) {
             const int from = position.cell(other, slot);
             yardPawn = yardPawn || from < 1;
             if (!position.onTrack(from)) continue;
-            const int cells = (cell - from + wrap) % wrap;
+            int cells = cell - from;
+            if (cells < 0) cells += wrap;
+            if (cells < 1 || cells > kFurthestReach) continue;
             // A pawn that turns into its home column first never gets there.
-            if (turnsIn && (track.LastIndexBeforeFinalPath - from + wrap) % wrap < cells) continue;
-            threat += reachChance(cells);
+            int toTurn = track.LastIndexBeforeFinalPath - from;
+            if (toTurn < 0) toTurn += wrap;
+            if (turnsIn && toTurn < cells) continue;
+            threat += kReachingRolls[static_cast<std::size_t>(cells)] / 36.0;
         }
         if (yardPawn && cell == track.StartPosition) threat += entryChance(position.rules.sumOfFive);
     }

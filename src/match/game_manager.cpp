@@ -2,8 +2,8 @@
 
 #include "core/named_lookup.hpp"
 #include "core/object_names.hpp"
-#include "platform/engine.hpp"
-#include "platform/messages.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/messages.hpp"
 
 GameManager& GameManager::Find() { return core::require<GameManager>(names::kGameManager); }
 

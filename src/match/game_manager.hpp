@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/pawn_type.hpp"
-#include "platform/component.hpp"
-#include "platform/routine.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/scenes.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/routine.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/scenes.hpp"
 
 /// On the object "GameManager" of every scene: loads scenes, and in the board scene runs the match:
 /// the turn cycle, the roll dispatch, the after-move check and the computer player.

@@ -11,9 +11,9 @@
 #include "match/computer_speed.hpp"
 #include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
-#include "platform/animator.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/log.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "match/computer_levels.hpp"
 #include "match/game_manager.hpp"
 #include "match/position.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/random.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "match/computer_speed.hpp"
 #include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
-#include "platform/animator.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/services/log.hpp"
 
 namespace {
 

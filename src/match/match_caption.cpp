@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "art/glyphs.hpp"
-#include "platform/engine.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/services/narration_sink.hpp"
 
 namespace {
 

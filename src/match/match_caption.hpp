@@ -5,8 +5,8 @@
 #include <string>
 
 #include "match/narration.hpp"
-#include "platform/component.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/ui.hpp"
 
 /// The board's caption: the sentences of the match, shown on the board where they cover no control,
 /// and passed on at once to the narration sink (standard output with `--narrate`, the page's live

@@ -4,10 +4,6 @@
 
 namespace ai {
 
-bool mayTurnIn(const Position& position, PawnType colour) {
-    return !position.rules.mustCapture || position.hasCaptured[at(colour)];
-}
-
 bool blockadeOn(const Position& position, int cell) {
     if (!position.onTrack(cell)) return false;
     for (PawnType colour : kPlayOrder) {
@@ -16,6 +12,17 @@ bool blockadeOn(const Position& position, int cell) {
         if (here >= 2) return true;
     }
     return false;
+}
+
+CellMarks blockades(const Position& position) {
+    CellMarks marks{};
+    for (const auto& colour : position.cells)
+        for (int slot = 0; slot < position.pawns; ++slot)
+            for (int later = slot + 1; later < position.pawns; ++later)
+                if (colour[static_cast<std::size_t>(slot)] == colour[static_cast<std::size_t>(later)] &&
+                    position.onTrack(colour[static_cast<std::size_t>(slot)]))
+                    marks[static_cast<std::size_t>(colour[static_cast<std::size_t>(slot)])] = true;
+    return marks;
 }
 
 std::optional<int> landing(const Position& position, PawnType colour, int slot, int cells, bool respectBlockades) {
@@ -28,20 +35,9 @@ std::optional<int> landing(const Position& position, PawnType colour, int slot, 
                               [&](int cell) { return blockadeOn(position, cell); });
 }
 
-int progress(const Position& position, PawnType colour, int cell) {
-    if (cell < 1) return 0;
-    const board::Track& track = position.track(colour);
-    const int wrap = position.wrap;
-    if (cell <= wrap) return (cell - track.StartPosition + wrap) % wrap + 1;
-    const int toTurn = (track.LastIndexBeforeFinalPath - track.StartPosition + wrap) % wrap + 1;
-    return toTurn + cell - track.HomeStartIndex + 1;
-}
-
 int fullProgress(const Position& position, PawnType colour) {
     return progress(position, colour, position.track(colour).FinalPosition);
 }
-
-bool capturable(const Position& position, int cell) { return position.onTrack(cell) && !position.isSafe(cell); }
 
 MoveOutcome place(Position& position, PawnType colour, int slot, int to) {
     MoveOutcome outcome;

@@ -46,14 +46,26 @@ struct Position {
 /// The position of the match on the board now.
 Position snapshot();
 
-bool mayTurnIn(const Position& position, PawnType colour);
+inline bool mayTurnIn(const Position& position, PawnType colour) {
+    return !position.rules.mustCapture || position.hasCaptured[at(colour)];
+}
 /// Whether two pawns of one colour hold track cell `cell`.
 bool blockadeOn(const Position& position, int cell);
+/// Every cell `blockadeOn` holds for, marked at once.
+using CellMarks = std::array<bool, board::kLastCell + 1>;
+CellMarks blockades(const Position& position);
 /// Where the pawn's walk of `cells` cells ends, or nothing past the goal or, with `respectBlockades`,
 /// through a blockade; a move that lands exactly on the goal is never stopped.
 std::optional<int> landing(const Position& position, PawnType colour, int slot, int cells, bool respectBlockades);
 /// Cells the pawn has come from its yard: 0 in the yard, 1 on its start cell, most on its goal.
-int progress(const Position& position, PawnType colour, int cell);
+inline int progress(const Position& position, PawnType colour, int cell) {
+    if (cell < 1) return 0;
+    const board::Track& track = position.track(colour);
+    const int wrap = position.wrap;
+    if (cell <= wrap) return (cell - track.StartPosition + wrap) % wrap + 1;
+    const int toTurn = (track.LastIndexBeforeFinalPath - track.StartPosition + wrap) % wrap + 1;
+    return toTurn + cell - track.HomeStartIndex + 1;
+}
 /// The progress of a pawn on its goal.
 int fullProgress(const Position& position, PawnType colour);
 
@@ -66,6 +78,6 @@ struct MoveOutcome {
 MoveOutcome place(Position& position, PawnType colour, int slot, int to);
 
 /// Whether a colour's pawns could capture on `cell` there.
-bool capturable(const Position& position, int cell);
+inline bool capturable(const Position& position, int cell) { return position.onTrack(cell) && !position.isSafe(cell); }
 
 } // namespace ai

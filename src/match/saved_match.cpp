@@ -1,5 +1,6 @@
 #include "match/saved_match.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -16,11 +17,12 @@
 #include "core/match_events.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/animator.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/tap_target.hpp"
+#include "match/saved_match_keeper.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/random.hpp"
 
 namespace saved_match {
 namespace {
@@ -33,7 +35,7 @@ constexpr int kMaxDie = house_rules::kCaptureBonus; // the largest value a die s
 constexpr float kMaxCoordinate = 100;
 
 struct Store {
-    std::unique_ptr<platform::PreferenceStorage> storage;
+    Keeper keeper;
     std::optional<Json> pending; // prepared for the next board
     long long saves = 0;
 };
@@ -209,20 +211,22 @@ std::optional<Json> parse(const std::string& text) {
 
 void setAside() {
     platform::logWarning("saved match", kSetAsideLine);
-    store().storage->setAside();
+    store().keeper.setAside();
 }
 
 /// The stored match, when there is a sound one; a damaged one is set aside.
 std::optional<Json> load() {
-    Store& s = store();
-    if (!s.storage) return std::nullopt;
-    const platform::ReadResult read = s.storage->load();
-    if (read.status == platform::ReadResult::Status::Missing ||
-        (read.status == platform::ReadResult::Status::Read && read.text.empty()))
-        return std::nullopt;
-    std::optional<Json> match = read.status == platform::ReadResult::Status::Read ? parse(read.text) : std::nullopt;
+    const std::optional<std::string> text = store().keeper.read();
+    if (!text) return std::nullopt;
+    std::optional<Json> match = parse(*text);
     if (!match) setAside();
     return match;
+}
+
+/// A match of computers alone leaves nobody anything to continue.
+bool hasPersonSeat() {
+    return std::any_of(kPlayOrder.begin(), kPlayOrder.end(),
+                       [](PawnType colour) { return AppController::SeatOf(colour) == PlayerState::User; });
 }
 
 void applyProcessState(const Json& s) {
@@ -350,23 +354,18 @@ void applyBoard(GameManager& manager, const Json& s) {
 } // namespace
 
 void install(std::unique_ptr<platform::PreferenceStorage> storage) {
-    store().storage = std::move(storage);
+    store().keeper.install(std::move(storage));
     store().pending.reset();
 }
 
 void save(Rest rest, int chooserPawn) {
     Store& s = store();
-    if (!s.storage || AppController::IsGameOver) return;
+    if (!s.keeper.installed() || AppController::IsGameOver || !hasPersonSeat()) return;
     ++s.saves;
-    if (const std::string failure =
-            s.storage->save(std::string(kHeaderLine) + snapshot(rest, chooserPawn).dump() + '\n');
-        !failure.empty())
-        platform::logWarning("saved match", "could not be written (" + failure + ")");
+    s.keeper.write(std::string(kHeaderLine) + snapshot(rest, chooserPawn).dump() + '\n');
 }
 
-void forget() {
-    if (store().storage) store().storage->remove();
-}
+void forget() { store().keeper.forget(); }
 
 long long saveCount() { return store().saves; }
 

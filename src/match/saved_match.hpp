@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
 class GameManager;
 
@@ -20,7 +20,8 @@ enum class Rest { Roll, Choose };
 /// Saves the board's match as it stands. `chooserPawn` is the pawn of the colour on turn whose die
 /// chooser is open, or -1.
 void save(Rest rest, int chooserPawn = -1);
-/// The match has ended: nothing is left to continue.
+/// The match has ended, or the person chose a new one: nothing is left to continue. Only a saved match
+/// this process wrote or read is removed. A match without a person seat is never saved.
 void forget();
 /// Saves made in this process, for tests that line the match's events up with its rest points.
 long long saveCount();

@@ -5,7 +5,7 @@
 #include "board/board_layout.hpp"
 #include "core/pawn_type.hpp"
 #include "match/game_manager.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "scenes/ui_kit.hpp"
 #include "setup/look_selection.hpp"
 #include "setup/show_icons_user_selection.hpp"

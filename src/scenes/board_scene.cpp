@@ -8,6 +8,7 @@
 #include "art/palette.hpp"
 #include "art/sound.hpp"
 #include "art/sprite_names.hpp"
+#include "board/blockade_marks.hpp"
 #include "board/board_layout.hpp"
 #include "board/button_scripts.hpp"
 #include "board/chooser_place.hpp"
@@ -18,12 +19,12 @@
 #include "core/object_names.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/animator.hpp"
-#include "platform/audio.hpp"
-#include "platform/engine.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/services/audio.hpp"
 #include "scenes/board_dialogs.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
@@ -45,6 +46,7 @@ enum Order : int {
     kYard,
     kCell,
     kSafeMarker,
+    kBlockade,
     kDicePadGlow,
     kDiceOwn,
     kDicePad,
@@ -142,6 +144,19 @@ SceneObject& addTiles() {
         }
     }
     return tiles;
+}
+
+/// The rings that mark the blockades standing, under the pawns that make them.
+void addBlockadeMarks() {
+    SceneObject& parent = platform::engine().CreateObject("BlockadeMarks");
+    auto& marks = parent.addComponent<BlockadeMarks>();
+    constexpr std::size_t kRings = 8; // two blockades a colour are as many as four pawns can make
+    for (std::size_t i = 0; i < kRings; ++i) {
+        SceneObject& ring =
+            addSprite("Blockade" + std::to_string(i), &parent, {}, sprite::kUiCellRing, {1, 1}, kBlockade);
+        ring.SetActive(false);
+        marks.rings.push_back(&ring);
+    }
 }
 
 std::vector<SceneObject*> addSafeMarkers() {
@@ -369,6 +384,7 @@ void buildBoard() {
 
     SceneObject& tiles = addTiles();
     std::vector<SceneObject*> markers = addSafeMarkers();
+    addBlockadeMarks();
     const std::array<LandingMark*, 2> landing{&addLandingMark(true), &addLandingMark(false)};
     SceneObject& pawnParent = platform::engine().CreateObject("Pawns");
     std::vector<Coin*> coins;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "scenes/ui_kit.hpp"
-#include "shell/dialog_announcement.hpp"
-#include "shell/dialog_boxes.hpp"
-#include "shell/exit_dialogue.hpp"
+#include "shell/dialogs/dialog_announcement.hpp"
+#include "shell/dialogs/dialog_boxes.hpp"
+#include "shell/dialogs/exit_dialogue.hpp"
 
 namespace scenes {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
 
 namespace scenes {
 

@@ -3,14 +3,14 @@
 
 #include "core/app_controller.hpp"
 #include "core/house_rules.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
 #include "setup/scene_manager.hpp"
-#include "shell/escape_script.hpp"
+#include "shell/flow/escape_script.hpp"
 
 namespace scenes {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/app_state.hpp"
 #include "match/saved_match.hpp"
-#include "platform/camera.hpp"
-#include "shell/terminate_scene.hpp"
+#include "platform/engine/camera.hpp"
+#include "shell/flow/terminate_scene.hpp"
 
 namespace scenes {
 

@@ -2,8 +2,8 @@
 
 #include "core/house_rules.hpp"
 
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
@@ -12,7 +12,7 @@
 #include "setup/computer_speed_choice.hpp"
 #include "setup/rule_switch.hpp"
 #include "setup/scene_manager.hpp"
-#include "shell/escape_script.hpp"
+#include "shell/flow/escape_script.hpp"
 
 namespace scenes {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/object_names.hpp"
 #include "match/game_manager.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "scenes/scene_layout.hpp"
 
 namespace scenes {

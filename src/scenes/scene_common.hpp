@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/camera.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/scene_object.hpp"
 
 class GameManager;
 

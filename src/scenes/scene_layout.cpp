@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/services/log.hpp"
 #include "scenes/ui_kit.hpp"
 
 namespace scenes {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/camera.hpp"
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/vec.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/vec.hpp"
 
 namespace scenes {
 

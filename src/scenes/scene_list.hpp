@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene_numbers.hpp"
-#include "platform/scenes.hpp"
+#include "platform/engine/scenes.hpp"
 
 namespace scenes {
 

@@ -4,8 +4,8 @@
 #include "art/contrast.hpp"
 #include "core/object_names.hpp"
 #include "core/pawn_type.hpp"
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
@@ -17,9 +17,9 @@
 #include "setup/scene_manager.hpp"
 #include "setup/show_icons_user_selection.hpp"
 #include "setup/user_selection.hpp"
-#include "shell/dialog_on.hpp"
-#include "shell/escape_script.hpp"
-#include "shell/exit_dialogue.hpp"
+#include "shell/dialogs/dialog_on.hpp"
+#include "shell/dialogs/exit_dialogue.hpp"
+#include "shell/flow/escape_script.hpp"
 
 namespace scenes {
 namespace {

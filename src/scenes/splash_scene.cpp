@@ -1,10 +1,10 @@
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_placement.hpp"
 #include "scenes/ui_kit.hpp"
-#include "shell/splash_script.hpp"
+#include "shell/flow/splash_script.hpp"
 
 namespace scenes {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "art/glyphs.hpp"
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "scenes/scene_layout.hpp"
 
 namespace scenes::ui {

@@ -6,11 +6,11 @@
 
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
-#include "platform/animator.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/ui.hpp"
-#include "platform/vec.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/engine/vec.hpp"
 
 /// Building blocks of the app's screens: sprites, labels, buttons and dialog panels, laid out in world
 /// units on a view 20 wide and 35.56 high centred on the origin (turned on its side in landscape).

@@ -5,7 +5,7 @@
 #include "core/app_controller.hpp"
 #include "core/utility.hpp"
 #include "match/computer_speed.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
 
 void ComputerSpeedChoice::Start() {
     tapTarget_ = gameObject().get<platform::TapTarget>();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
 
 /// The rules screen's "Computer speed" control: each tap moves the choice on (Normal, Fast, Instant,
 /// Normal again), keeps it in the preferences and shows it on the control's caption.

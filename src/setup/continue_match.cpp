@@ -3,7 +3,7 @@
 #include "core/app_controller.hpp"
 #include "core/utility.hpp"
 #include "match/saved_match.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 void ContinueMatch::Awake() {
     gameManager = &GameManager::Find();

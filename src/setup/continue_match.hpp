@@ -2,8 +2,8 @@
 
 #include "core/scene_numbers.hpp"
 #include "match/game_manager.hpp"
-#include "platform/component.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/tap_target.hpp"
 
 /// The main menu's "Continue": a tap puts the saved match back and loads the board (scene `level`),
 /// which plays on from where the match was left.

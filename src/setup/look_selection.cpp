@@ -1,7 +1,7 @@
 #include "setup/look_selection.hpp"
 
 #include "core/app_controller.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
 #include "setup/user_selection.hpp"
 
 void LookSelection::Start() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 /// The board look: objects of the board take their second-look sprite when that look is chosen, and a
 /// seat's part of the board is greyed when the seat is empty. On the menu, the two look controls carry it

@@ -2,7 +2,7 @@
 
 #include "core/app_controller.hpp"
 #include "core/utility.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 void NumberOfCoins::Start() {
     tapTarget_ = gameObject().get<platform::TapTarget>();

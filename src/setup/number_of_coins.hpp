@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/tap_target.hpp"
 
 /// A pawn-count option: a tap chooses `number` pawns per colour and shows this option's marks.
 class NumberOfCoins : public platform::Component {

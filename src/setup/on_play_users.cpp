@@ -1,7 +1,7 @@
 #include "setup/on_play_users.hpp"
 
 #include "core/app_controller.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 void OnPlayUsers::OnEnable() {
     // The line-up opens again after Change: only the seat's present state shows.

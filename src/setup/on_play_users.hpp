@@ -2,8 +2,8 @@
 
 #include "core/pawn_type.hpp"
 #include "core/player_state.hpp"
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
 
 /// The line-up indicators of one seat: each time the line-up opens shows the object that stands for the
 /// seat's state (human, with the seat's own icon, computer or empty) and hides the other two.

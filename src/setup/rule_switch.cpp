@@ -3,8 +3,8 @@
 #include "core/app_controller.hpp"
 
 #include "core/utility.hpp"
-#include "platform/log.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/services/log.hpp"
 
 void RuleSwitch::Start() {
     renderer_ = gameObject().get<platform::SpriteRenderer>();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/house_rules.hpp"
-#include "platform/component.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
 
 /// An on/off switch for one house rule of the app state record: its sprite shows `On` while the rule is
 /// set and is not drawn while it is clear; a tap flips the rule. The named switches below differ only

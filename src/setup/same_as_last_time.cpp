@@ -10,8 +10,8 @@
 #include "core/house_rules.hpp"
 #include "core/utility.hpp"
 #include "match/computer_speed.hpp"
-#include "platform/engine.hpp"
-#include "platform/preferences.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/preferences.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/user_selection.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/tap_target.hpp"
 
 /// The set-up of the last match started from the seat screen: seats (with their icons and computer levels), pawn count,
 /// board look, house rules and computer speed, kept in the preferences.

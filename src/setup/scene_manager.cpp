@@ -9,10 +9,10 @@
 #include "core/scene_numbers.hpp"
 #include "core/utility.hpp"
 #include "match/game_manager.hpp"
-#include "platform/animator.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/messages.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/messages.hpp"
+#include "platform/services/log.hpp"
 #include "setup/same_as_last_time.hpp"
 
 bool SceneManager::answer(std::string_view name) {

@@ -5,9 +5,9 @@
 
 #include "core/app_state.hpp"
 #include "core/scene_numbers.hpp"
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/tap_target.hpp"
 
 class GameManager;
 

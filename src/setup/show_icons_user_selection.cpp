@@ -1,9 +1,9 @@
 #include "setup/show_icons_user_selection.hpp"
 
 #include "core/app_controller.hpp"
-#include "platform/messages.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/messages.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 
 bool ShowIconsUserSelection::answer(std::string_view name) {
     static constexpr platform::Message<ShowIconsUserSelection> table[] = {
@@ -12,7 +12,11 @@ bool ShowIconsUserSelection::answer(std::string_view name) {
     return platform::answerFrom(*this, table, name);
 }
 
-void ShowIconsUserSelection::Start() { Invoke("Fun", 0.2); }
+void ShowIconsUserSelection::Start() {
+    Invoke("Fun", 0.2);
+    // On the board the icons are shown once, at the start; elsewhere they follow the seats every frame.
+    if (isGP) setUpdating(false);
+}
 
 void ShowIconsUserSelection::Fun() {
     auto& renderer = *gameObject().get<platform::SpriteRenderer>();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/component.hpp"
+#include "platform/engine/component.hpp"
 
 /// Shows a seat's chosen icon on its object's sprite: every frame on the seat screen, once 0.2 s after
 /// the start on the board (`isGP`).

@@ -2,7 +2,7 @@
 
 #include "core/app_controller.hpp"
 #include "core/utility.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/scene_object.hpp"
 
 std::optional<PawnType> UserSelection::Seat() const {
     if (IsGreen) return PawnType::Green;

@@ -6,10 +6,10 @@
 #include "core/app_controller.hpp"
 #include "core/pawn_type.hpp"
 #include "core/player_state.hpp"
-#include "platform/component.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
 
 /// A seat button of the seat screen: each accepted tap moves its seat on through human (male icon), human
 /// (female icon), the computer at Easy, Normal and Hard, and empty; a seat starts as the Normal computer.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "platform/ads.hpp"
+#include "platform/services/ads.hpp"
 
 /// Runs the real command line in this process, with a folder of its own for files, and keeps what it
 /// printed.

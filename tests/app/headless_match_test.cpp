@@ -11,8 +11,8 @@
 
 #include "app/headless_match.hpp"
 #include "app/seat_list.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/narration_sink.hpp"
+#include "platform/services/preferences.hpp"
 #include "support/file_text.hpp"
 
 namespace {
@@ -151,7 +151,11 @@ TEST_F(HeadlessMatch, LeavingOutWhatOnlyShowsOnScreenChangesNothingARunWrites) {
     for (const Arrangement& setUp : kArrangements) {
         std::string error;
         HeadlessMatchOptions options;
-        options.rules = *parseRuleList(setUp.rules, error);
+        if (*setUp.rules) {
+            const auto rules = parseRuleList(setUp.rules, error);
+            ASSERT_TRUE(rules) << error;
+            options.rules = *rules;
+        }
         options.pawns = setUp.pawns;
         std::array<HeadlessMatchSummary, 2> summaries;
         std::array<std::string, 2> events, narration;

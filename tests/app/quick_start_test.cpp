@@ -8,8 +8,8 @@
 
 #include "app/quick_start.hpp"
 #include "core/app_controller.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/services/narration_sink.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/counting_ads_sdk.hpp"
 #include "support/harness.hpp"

@@ -8,7 +8,7 @@
 
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace art {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/art_book.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace art {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/log.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

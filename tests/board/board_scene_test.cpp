@@ -8,9 +8,9 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/animator.hpp"
-#include "platform/audio.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/services/audio.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
 

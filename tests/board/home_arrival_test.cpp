@@ -2,11 +2,11 @@
 #include <string_view>
 
 #include "core/app_controller.hpp"
-#include "platform/camera.hpp"
-#include "platform/log.hpp"
-#include "platform/messages.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/messages.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/services/log.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

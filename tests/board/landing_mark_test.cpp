@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/board_layout.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/ui.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "board/chooser_place.hpp"
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
-#include "platform/animator.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

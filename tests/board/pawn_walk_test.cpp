@@ -7,7 +7,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "board/board_layout.hpp"
 #include "board/tiles_unique_id.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/app_controller.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
 #include "scenes/scene_common.hpp"
 #include "support/harness.hpp"
 

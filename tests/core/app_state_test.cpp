@@ -4,12 +4,12 @@
 
 #include "board/coin.hpp"
 #include "core/app_controller.hpp"
-#include "platform/camera.hpp"
+#include "platform/engine/camera.hpp"
 #include "scenes/process_state.hpp"
 #include "setup/scene_manager.hpp"
 #include "setup/user_selection.hpp"
-#include "shell/dialog_boxes.hpp"
-#include "shell/terminate_scene.hpp"
+#include "shell/dialogs/dialog_boxes.hpp"
+#include "shell/flow/terminate_scene.hpp"
 
 namespace {
 

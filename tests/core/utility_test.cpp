@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "core/app_controller.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "core/app_controller.hpp"
 #include "match/computer_speed.hpp"
 #include "match/match_caption.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/services/narration_sink.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

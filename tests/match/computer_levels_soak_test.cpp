@@ -10,7 +10,7 @@
 #include "app/rule_list.hpp"
 #include "app/seat_list.hpp"
 #include "core/match_events.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace {
 

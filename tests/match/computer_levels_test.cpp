@@ -4,7 +4,7 @@
 
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/random.hpp"
+#include "platform/services/random.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

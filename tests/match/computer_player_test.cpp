@@ -5,7 +5,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/random.hpp"
+#include "platform/services/random.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

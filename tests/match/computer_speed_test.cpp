@@ -13,8 +13,8 @@
 
 #include "app/headless_match.hpp"
 #include "match/computer_speed.hpp"
-#include "platform/preferences.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/services/preferences.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
 

@@ -5,8 +5,8 @@
 #include "core/app_controller.hpp"
 #include "match/dice_anim_controller.hpp"
 #include "match/match_caption.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/ui.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "art/sprite_names.hpp"
 #include "core/app_controller.hpp"
 #include "match/dice_anim_controller.hpp"
-#include "platform/animator.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "core/app_controller.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

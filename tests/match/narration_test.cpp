@@ -12,9 +12,9 @@
 #include "app/command_line.hpp"
 #include "art/glyphs.hpp"
 #include "match/match_caption.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/services/narration_sink.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

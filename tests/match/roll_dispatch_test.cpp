@@ -5,7 +5,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/animator.hpp"
+#include "platform/engine/animator.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/app_controller.hpp"
 #include "core/match_events.hpp"
 #include "match/game_manager.hpp"
-#include "platform/random.hpp"
+#include "platform/services/random.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
 #include "support/rule_check.hpp"

@@ -7,9 +7,9 @@
 #include "board/board_layout.hpp"
 #include "core/app_controller.hpp"
 #include "match/game_manager.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "setup/user_selection.hpp"
-#include "shell/ads_controller.hpp"
+#include "shell/ads/ads_controller.hpp"
 #include "support/board_fixture.hpp"
 #include "support/counting_ads_sdk.hpp"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/animator.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace {

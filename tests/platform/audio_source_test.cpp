@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/audio.hpp"
+#include "platform/services/audio.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/routine.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/routine.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "support/engine_fixture.hpp"
 
 using ::testing::ElementsAre;
@@ -86,6 +86,50 @@ TEST_F(EngineTest, WorkAskedForWhileDueWorkRunsWaitsForTheNextFrame) {
     EXPECT_THAT(journal, ElementsAre("task"));
     backend.step(1);
     EXPECT_THAT(journal, ElementsAre("task", "c.Ping", "inner task"));
+}
+
+namespace {
+
+/// Notes its updates, which it takes only in frames where a press begins.
+class PressWatcher : public JournalComponent {
+public:
+    PressWatcher(std::vector<std::string>& journal, std::string label) : JournalComponent(journal, std::move(label)) {
+        logUpdates = true;
+        setStepsOnPressOnly(true);
+    }
+};
+
+} // namespace
+
+TEST_F(EngineTest, AComponentThatStepsOnPressesOnlyTakesFramesWherePressesBeginInItsPlace) {
+    auto& box = engine.CreateObject("Box");
+    box.addComponent<JournalComponent>(journal, "a").logUpdates = true;
+    box.addComponent<PressWatcher>(journal, "p");
+    box.addComponent<JournalComponent>(journal, "b").logUpdates = true;
+    backend.step();
+    const auto frameWith = [&](auto input) {
+        journal.clear();
+        input(engine.input());
+        backend.step();
+        return journal;
+    };
+    const auto nothing = [](platform::Input&) {};
+    EXPECT_THAT(frameWith(nothing), ElementsAre("a.Update", "b.Update"));
+    EXPECT_THAT(frameWith([](platform::Input& in) {
+                    in.pointerDown({5, 5});
+                }),
+                ElementsAre("a.Update", "p.Update", "b.Update"));
+    EXPECT_THAT(frameWith(nothing), ElementsAre("a.Update", "b.Update")) << "held, not begun";
+    EXPECT_THAT(frameWith([](platform::Input& in) { in.pointerUp({5, 5}); }), ElementsAre("a.Update", "b.Update"));
+    EXPECT_THAT(frameWith([](platform::Input& in) {
+                    in.touchDown(0, {5, 5});
+                }),
+                ElementsAre("a.Update", "p.Update", "b.Update"));
+    EXPECT_THAT(frameWith([](platform::Input& in) {
+                    in.touchDown(1, {9, 9});
+                }),
+                ElementsAre("a.Update", "p.Update", "b.Update"))
+        << "a second finger";
 }
 
 TEST_F(EngineTest, DelayedCallsOfADestroyedComponentAreDropped) {

@@ -1,4 +1,4 @@
-#include "platform/file_store.hpp"
+#include "platform/services/file_store.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.hpp"
-#include "platform/preferences.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace platform {
 namespace {
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(FileStoreTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewFileWhole) {
-    ASSERT_EQ(writeFileDurably(file_, generationFile(0)), "");
+    ASSERT_FALSE(writeFileDurably(file_, generationFile(0)));
     std::mt19937 random(11);
     long known = 0; // the last generation a writer said it had saved
     for (int round = 0; round < 150; ++round) {
@@ -82,7 +82,7 @@ TEST_F(FileStoreTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewFileWhole) {
         if (writer == 0) {
             ::close(channel[0]);
             for (long g = first;; ++g) {
-                if (!writeFileDurably(file_, generationFile(g)).empty()) ::_exit(1);
+                if (writeFileDurably(file_, generationFile(g))) ::_exit(1);
                 if (::write(channel[1], &g, sizeof g) != sizeof g) ::_exit(1);
             }
         }
@@ -106,7 +106,7 @@ TEST_F(FileStoreTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewFileWhole) {
 
 TEST_F(FileStoreTest, TwoWritersAtOnceNeverCutOrMixTheFile) {
     constexpr int kSaves = 300;
-    ASSERT_EQ(writeFileDurably(file_, generationFile(0)), "");
+    ASSERT_FALSE(writeFileDurably(file_, generationFile(0)));
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
     std::vector<pid_t> writers;
@@ -117,7 +117,7 @@ TEST_F(FileStoreTest, TwoWritersAtOnceNeverCutOrMixTheFile) {
             ::close(start[1]);
             if (::read(start[0], &go, 1) != 1) ::_exit(2);
             for (long g = base + 1; g <= base + kSaves; ++g)
-                if (!writeFileDurably(file_, generationFile(g)).empty()) ::_exit(1);
+                if (writeFileDurably(file_, generationFile(g))) ::_exit(1);
             ::_exit(0);
         }
         writers.push_back(pid);
@@ -165,7 +165,7 @@ TEST_F(FileStoreTest, AChainOfRelativeLinksIsFollowedToTheFileItNames) {
     std::ofstream(folder_ / "a" / "b" / "real.txt") << "old";
     fs::create_symlink("b/real.txt", folder_ / "a" / "inner");
     fs::create_symlink("a/inner", folder_ / "outer");
-    ASSERT_EQ(writeFileDurably(folder_ / "outer", "new"), "");
+    ASSERT_FALSE(writeFileDurably(folder_ / "outer", "new"));
     EXPECT_TRUE(fs::is_symlink(folder_ / "outer"));
     EXPECT_TRUE(fs::is_symlink(folder_ / "a" / "inner"));
     std::ostringstream text;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/input.hpp"
+#include "platform/engine/input.hpp"
 
 using platform::Input;
 using platform::TouchPhase;

@@ -1,4 +1,4 @@
-#include "platform/offline_ads.hpp"
+#include "platform/services/offline_ads.hpp"
 
 #include <gmock/gmock.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/log.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/services/log.hpp"
 
 namespace platform {
 namespace {

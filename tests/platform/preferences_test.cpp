@@ -1,6 +1,6 @@
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 #include "support/file_text.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/random.hpp"
+#include "platform/services/random.hpp"
 
 TEST(Random, SameSeedSameNumbersAndForcedChannelsComeFirst) {
     platform::Random a, b;

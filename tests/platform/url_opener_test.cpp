@@ -1,8 +1,8 @@
-#include "platform/url_opener.hpp"
+#include "platform/services/url_opener.hpp"
 
-#include "platform/gui.hpp"
-#include "platform/log.hpp"
-#include "platform/notice.hpp"
+#include "platform/engine/gui.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/notice.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "art/sprite_names.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/ui.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/harness.hpp"
 

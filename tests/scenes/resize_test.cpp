@@ -6,8 +6,8 @@
 
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
-#include "platform/camera.hpp"
-#include "platform/url_opener.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/services/url_opener.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/board_fixture.hpp"
 

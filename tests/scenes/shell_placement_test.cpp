@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "core/app_controller.hpp"
-#include "platform/audio.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/offline_ads.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/services/audio.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/offline_ads.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/ads_controller.hpp"
-#include "shell/ads_settings.hpp"
+#include "shell/ads/ads_controller.hpp"
+#include "shell/ads/ads_settings.hpp"
 #include "shell/shell_fixture.hpp"
-#include "shell/ui_skin_color.hpp"
+#include "shell/theme/ui_skin_color.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/app_controller.hpp"
-#include "platform/engine.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/look_selection.hpp"
 #include "support/counting_ads_sdk.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/app_controller.hpp"
-#include "platform/log.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/services/log.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/harness.hpp"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/app_controller.hpp"
-#include "platform/animator.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/ui.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 #include "support/harness.hpp"

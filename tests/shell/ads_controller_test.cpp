@@ -1,4 +1,4 @@
-#include "shell/ads_controller.hpp"
+#include "shell/ads/ads_controller.hpp"
 
 #include <gmock/gmock.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/utility.hpp"
-#include "platform/log.hpp"
-#include "platform/offline_ads.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/offline_ads.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/ads_settings.hpp"
+#include "shell/ads/ads_settings.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ads_settings.hpp"
+#include "shell/ads/ads_settings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/ads.hpp"
-#include "platform/log.hpp"
-#include "shell/ads_controller.hpp"
-#include "shell/rate_us.hpp"
+#include "platform/services/ads.hpp"
+#include "platform/services/log.hpp"
+#include "shell/ads/ads_controller.hpp"
+#include "shell/rating/rate_us.hpp"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "shell/frame_animation.hpp"
-#include "shell/multi_rez.hpp"
-#include "shell/object_spin.hpp"
-#include "shell/potrait_kro_screneko.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "shell/decoration/frame_animation.hpp"
+#include "shell/decoration/multi_rez.hpp"
+#include "shell/decoration/object_spin.hpp"
+#include "shell/decoration/potrait_kro_screneko.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "art/sound.hpp"
 #include "core/app_controller.hpp"
-#include "platform/audio.hpp"
-#include "platform/preferences.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/services/audio.hpp"
+#include "platform/services/preferences.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/btn_music_click.hpp"
+#include "shell/sound/btn_music_click.hpp"
 #include "support/harness.hpp"
 
 namespace {

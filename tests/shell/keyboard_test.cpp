@@ -5,9 +5,9 @@
 
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
-#include "platform/engine.hpp"
-#include "platform/narration_sink.hpp"
-#include "platform/url_opener.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/narration_sink.hpp"
+#include "platform/services/url_opener.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
 #include "support/board_fixture.hpp"

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/app_controller.hpp"
-#include "platform/app.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/preferences.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/services/app.hpp"
+#include "platform/services/preferences.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/terminate_scene.hpp"
+#include "shell/flow/terminate_scene.hpp"
 #include "support/harness.hpp"
 
 namespace {

@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "art/glyphs.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/gui.hpp"
-#include "platform/log.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/gui.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
+#include "platform/services/log.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/active_rate_us_game_play.hpp"
-#include "shell/more_games_link.hpp"
-#include "shell/rate_us.hpp"
+#include "shell/rating/active_rate_us_game_play.hpp"
+#include "shell/rating/more_games_link.hpp"
+#include "shell/rating/rate_us.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace {

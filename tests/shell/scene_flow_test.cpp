@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/app_controller.hpp"
-#include "platform/app.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/gui.hpp"
-#include "platform/preferences.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/gui.hpp"
+#include "platform/services/app.hpp"
+#include "platform/services/preferences.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/terminate_scene.hpp"
-#include "shell/text_label.hpp"
+#include "shell/dialogs/text_label.hpp"
+#include "shell/flow/terminate_scene.hpp"
 #include "support/harness.hpp"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ads.hpp"
-#include "platform/preferences.hpp"
-#include "platform/url_opener.hpp"
+#include "platform/services/ads.hpp"
+#include "platform/services/preferences.hpp"
+#include "platform/services/url_opener.hpp"
 #include "scenes/scene_common.hpp"
 #include "support/harness.hpp"
 

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "core/app_controller.hpp"
-#include "platform/audio.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
-#include "shell/bg_music.hpp"
-#include "shell/btn_music_click.hpp"
-#include "shell/settings.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/services/audio.hpp"
+#include "platform/services/log.hpp"
+#include "shell/decoration/settings.hpp"
+#include "shell/flow/terminate_scene.hpp"
 #include "shell/shell_fixture.hpp"
-#include "shell/sound_manager.hpp"
-#include "shell/terminate_scene.hpp"
+#include "shell/sound/bg_music.hpp"
+#include "shell/sound/btn_music_click.hpp"
+#include "shell/sound/sound_manager.hpp"
 
 namespace {
 

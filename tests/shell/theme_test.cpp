@@ -4,16 +4,16 @@
 #include <string>
 
 #include "art/art_book.hpp"
-#include "platform/engine.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
-#include "platform/ui.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
+#include "platform/engine/ui.hpp"
 #include "scenes/scene_list.hpp"
-#include "shell/back_ground_theme.hpp"
-#include "shell/btn_theme_click.hpp"
-#include "shell/config.hpp"
 #include "shell/shell_fixture.hpp"
-#include "shell/ui_skin_color.hpp"
+#include "shell/theme/back_ground_theme.hpp"
+#include "shell/theme/btn_theme_click.hpp"
+#include "shell/theme/config.hpp"
+#include "shell/theme/ui_skin_color.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "support/counting_ads_sdk.hpp"
 
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads.hpp"
+#include "platform/services/ads.hpp"
 
 /// An ads SDK whose adverts always load, one frame after they are asked for, and whose interstitial
 /// closes one frame after it is shown. It counts what the game shows. Installed for the lifetime of

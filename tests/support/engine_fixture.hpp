@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/messages.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/log.hpp"
-#include "platform/messages.hpp"
+#include "platform/services/log.hpp"
 
 /// A bare engine on the headless backend with a journal that test components write their hooks to.
 class EngineTest : public ::testing::Test {

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "match/saved_match.hpp"
-#include "platform/app.hpp"
-#include "platform/camera.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/sdl/viewport.hpp"
+#include "platform/services/app.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/random.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_list.hpp"
 

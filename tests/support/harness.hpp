@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "app/game_start.hpp"
-#include "platform/audio.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/engine/vec.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/preferences.hpp"
-#include "platform/scene_object.hpp"
-#include "platform/vec.hpp"
+#include "platform/services/audio.hpp"
+#include "platform/services/preferences.hpp"
 
 /// Drives the game headless for tests: a fresh engine with every scene registered, process state as in
 /// a fresh process, random seeded with 1, and a virtual clock of 1/60 s a frame. Taps go through the

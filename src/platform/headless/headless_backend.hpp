@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audio.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/audio.hpp"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/draw_list.hpp"
-#include "platform/gui.hpp"
+#include "platform/engine/draw_list.hpp"
+#include "platform/engine/gui.hpp"
 
 namespace platform::sdl {
 

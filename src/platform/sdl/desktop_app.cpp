@@ -1,11 +1,11 @@
 #include "platform/sdl/desktop_app.hpp"
 
-#include "platform/app.hpp"
-#include "platform/camera.hpp"
-#include "platform/gui.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/gui.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sprite_preparer.hpp"
-#include "platform/url_opener.hpp"
+#include "platform/services/app.hpp"
+#include "platform/services/url_opener.hpp"
 
 namespace platform::sdl {
 namespace {

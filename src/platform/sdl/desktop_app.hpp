@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/sdl/audio_after_start.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/redraw_check.hpp"

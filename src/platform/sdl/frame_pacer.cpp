@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/camera.hpp"
+#include "platform/engine/camera.hpp"
 
 namespace platform::sdl {
 

@@ -10,7 +10,7 @@
 #include <dlfcn.h>
 #endif
 
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace platform::sdl {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/sdl/offscreen_target.hpp"
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace platform::sdl {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/image.hpp"
+#include "platform/engine/image.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/viewport.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/file_store.hpp"
-#include "platform/log.hpp"
+#include "platform/services/file_store.hpp"
+#include "platform/services/log.hpp"
 
 namespace platform::sdl {
 
@@ -34,8 +34,8 @@ bool writePng(const Image& image, const std::string& path) {
         logError("png", "cannot encode " + path + ": " + png.message);
         return false;
     }
-    if (const std::string failure = writeFileDurably(path, {encoded.data(), size}); !failure.empty()) {
-        logError("png", "cannot write " + path + ": " + failure);
+    if (const auto failure = writeFileDurably(path, {encoded.data(), size})) {
+        logError("png", "cannot write " + path + ": " + failure->detail);
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/image.hpp"
+#include "platform/engine/image.hpp"
 
 namespace platform::sdl {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/camera.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/scene_object.hpp"
 
 namespace platform::sdl {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/draw_list.hpp"
-#include "platform/gui.hpp"
+#include "platform/engine/draw_list.hpp"
+#include "platform/engine/gui.hpp"
+#include "platform/engine/vec.hpp"
 #include "platform/sdl/viewport.hpp"
-#include "platform/vec.hpp"
 
 namespace platform {
 class Camera;

@@ -4,15 +4,15 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/camera.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/log.hpp"
-#include "platform/preferences.hpp"
 #include "platform/sdl/desktop_app.hpp"
 #include "platform/sdl/library_logs.hpp"
 #include "platform/sdl/offscreen_target.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/window_memory.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace platform::sdl {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 /// The SDL2 entry points: the desktop window, the display check and offscreen screenshots.
 namespace platform::sdl {

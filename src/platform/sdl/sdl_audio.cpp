@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/log.hpp"
-#include "platform/media.hpp"
+#include "platform/engine/media.hpp"
 #include "platform/sdl/library_logs.hpp"
+#include "platform/services/log.hpp"
 
 namespace platform::sdl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.hpp"
+#include "platform/services/audio.hpp"
 
 namespace platform::sdl {
 

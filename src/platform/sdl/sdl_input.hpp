@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "platform/input.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/engine/vec.hpp"
 #include "platform/sdl/viewport.hpp"
-#include "platform/vec.hpp"
 
 namespace platform::sdl {
 

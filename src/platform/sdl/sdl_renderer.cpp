@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/camera.hpp"
-#include "platform/media.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/media.hpp"
 
 namespace platform::sdl {
 

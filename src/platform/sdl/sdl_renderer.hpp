@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/draw_list.hpp"
-#include "platform/gui.hpp"
+#include "platform/engine/draw_list.hpp"
+#include "platform/engine/gui.hpp"
 #include "platform/sdl/changed_regions.hpp"
 #include "platform/sdl/redraw_check.hpp"
 #include "platform/sdl/viewport.hpp"

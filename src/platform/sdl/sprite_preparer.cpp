@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/media.hpp"
+#include "platform/engine/media.hpp"
 
 namespace platform::sdl {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/draw_list.hpp"
+#include "platform/engine/draw_list.hpp"
 
 namespace platform::sdl {
 

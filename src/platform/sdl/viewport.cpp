@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/camera.hpp"
+#include "platform/engine/camera.hpp"
 
 namespace platform::sdl {
 

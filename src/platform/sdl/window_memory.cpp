@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace platform::sdl {
 namespace {

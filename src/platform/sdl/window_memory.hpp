@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "platform/preferences.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace platform::sdl {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace platform::web {
 

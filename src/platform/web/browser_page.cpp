@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/log.hpp"
+#include "platform/services/log.hpp"
 
 namespace {
 

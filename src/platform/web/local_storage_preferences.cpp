@@ -52,10 +52,10 @@ ReadResult LocalStoragePreferenceStorage::load() {
     return read;
 }
 
-std::string LocalStoragePreferenceStorage::save(const std::string& contents) {
+std::optional<SaveFailure> LocalStoragePreferenceStorage::save(const std::string& contents) {
     // What the game writes holds no NUL, so the C string carries all of it.
-    if (tablorix_storage_set(key_.c_str(), contents.c_str()) != 0) return {};
-    return "the browser's storage refused it (full, or switched off)";
+    if (tablorix_storage_set(key_.c_str(), contents.c_str()) != 0) return std::nullopt;
+    return SaveFailure{"the browser's storage refused it (full, or switched off)", "the browser's storage is full"};
 }
 
 } // namespace platform::web

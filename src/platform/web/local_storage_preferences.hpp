@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/preferences.hpp"
+#include "platform/services/preferences.hpp"
 
 namespace platform::web {
 
@@ -15,7 +15,7 @@ public:
     explicit LocalStoragePreferenceStorage(std::string key = kDefaultKey);
     ReadResult load() override;
     /// One `setItem`, which the browser applies whole.
-    std::string save(const std::string& contents) override;
+    std::optional<SaveFailure> save(const std::string& contents) override;
 
 private:
     std::string key_;

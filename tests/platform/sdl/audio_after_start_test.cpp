@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/audio.hpp"
 #include "platform/sdl/audio_after_start.hpp"
+#include "platform/services/audio.hpp"
 
 namespace {
 

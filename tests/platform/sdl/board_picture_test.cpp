@@ -6,10 +6,10 @@
 #include "art/palette.hpp"
 #include "art/sprite_names.hpp"
 #include "core/app_controller.hpp"
-#include "platform/camera.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 #include "platform/sdl/offscreen_target.hpp"
 #include "platform/sdl/picture_checks.hpp"
-#include "platform/sprite_renderer.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {

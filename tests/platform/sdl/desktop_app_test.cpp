@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "art/sprite_names.hpp"
-#include "platform/app.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
+#include "platform/engine/tap_target.hpp"
 #include "platform/sdl/desktop_app.hpp"
 #include "platform/sdl/scoped_env.hpp"
 #include "platform/sdl/sdl_app.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tap_target.hpp"
+#include "platform/services/app.hpp"
 
 namespace {
 

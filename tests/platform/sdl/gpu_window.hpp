@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/gui.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/gui.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 
 /// A hidden window drawn by SDL's GPU renderer (OpenGL; Mesa draws it on the CPU where there is no

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/sdl/picture_checks.hpp"
-#include "platform/sprite_renderer.hpp"
 
 /// A bare engine on the headless backend with a main camera, for drawing small scenes offscreen.
 /// Leaves `Screen` at the design size again when done.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/sdl/redraw_check.hpp"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "art/art_book.hpp"
 #include "art/sprite_names.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/sprite_renderer.hpp"
 #include "platform/sdl/offscreen_scene.hpp"
 #include "platform/sdl/sdl_app.hpp"
-#include "platform/sprite_renderer.hpp"
 
 namespace {
 

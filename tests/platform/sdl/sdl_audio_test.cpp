@@ -9,11 +9,11 @@
 
 #include "art/art_book.hpp"
 #include "art/sound.hpp"
-#include "platform/audio.hpp"
-#include "platform/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/sdl/scoped_env.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "platform/services/audio.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/sdl/sdl_input.hpp"
 
 namespace {

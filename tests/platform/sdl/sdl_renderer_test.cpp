@@ -5,10 +5,10 @@
 #include "art/art_book.hpp"
 #include "art/image.hpp"
 #include "art/sprite_names.hpp"
-#include "platform/gui.hpp"
+#include "platform/engine/gui.hpp"
+#include "platform/engine/ui.hpp"
 #include "platform/sdl/offscreen_scene.hpp"
 #include "platform/sdl/offscreen_target.hpp"
-#include "platform/ui.hpp"
 
 namespace {
 

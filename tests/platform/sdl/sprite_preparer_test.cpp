@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/media.hpp"
+#include "platform/engine/media.hpp"
 #include "platform/sdl/sprite_preparer.hpp"
 
 namespace {

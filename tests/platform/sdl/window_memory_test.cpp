@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.hpp"
 #include "platform/sdl/window_memory.hpp"
+#include "platform/services/log.hpp"
 
 namespace {
 

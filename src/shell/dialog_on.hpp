@@ -1,9 +1,0 @@
-#pragma once
-
-#include "shell/dialog_boxes.hpp"
-
-/// A dialog marker whose panel the back key closes.
-class DialogOn : public DialogBoxes {
-protected:
-    void Update() override;
-};

@@ -1,5 +1,0 @@
-#include "shell/game_over_script.hpp"
-
-#include "core/utility.hpp"
-
-void gameOverScript::OnEnable() { Utility::ShowAds(); }

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/component.hpp"
-
-/// Fixes the main camera's aspect ratio at 9:16 portrait, whatever the real screen's shape.
-class multiRez : public platform::Component {
-protected:
-    void Start() override;
-};

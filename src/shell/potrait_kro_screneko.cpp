@@ -1,9 +1,0 @@
-#include "shell/potrait_kro_screneko.hpp"
-
-#include "platform/camera.hpp"
-
-void PotraitKroScreneko::OnEnable() {
-    platform::Screen::orientation =
-        isPotrait ? platform::Screen::Orientation::Portrait : platform::Screen::Orientation::Landscape;
-    platform::Screen::targetFrameRate = 60;
-}
