@@ -1,6 +1,7 @@
 // The browser's entry point: the game in the page's canvas, with its preferences and the match in
 // progress in local storage, and the match told to the page.
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -28,10 +29,10 @@ constexpr const char* kSavedMatchKey = "tablorix-saved-match";
 class SavedMatchStorage : public platform::web::LocalStoragePreferenceStorage {
 public:
     SavedMatchStorage() : LocalStoragePreferenceStorage(kSavedMatchKey) {}
-    std::string save(const std::string& contents) override {
-        std::string error = LocalStoragePreferenceStorage::save(contents);
+    std::optional<platform::SaveFailure> save(const std::string& contents) override {
+        std::optional<platform::SaveFailure> failure = LocalStoragePreferenceStorage::save(contents);
         platform::web::publishRestPoint();
-        return error;
+        return failure;
     }
 };
 
