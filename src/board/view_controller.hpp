@@ -34,27 +34,12 @@ public:
     // Stacking and captures
     void CheckPawnsAtSamePos(platform::SceneObject& pawn);
     void CaptureValues(PawnType colour, platform::SceneObject& mover);
-    // The per-colour names below are the game's own interface, kept as one-line forwards.
-    void RedValues(platform::SceneObject& mover) { CaptureValues(PawnType::Red, mover); }
-    void YellowValues(platform::SceneObject& mover) { CaptureValues(PawnType::Yellow, mover); }
-    void BlueValues(platform::SceneObject& mover) { CaptureValues(PawnType::Blue, mover); }
-    void GreenValues(platform::SceneObject& mover) { CaptureValues(PawnType::Green, mover); }
 
     // Occupancy tests of the computer player
     bool OccupiedAi(PawnType colour, int cell);
-    // The game's own per-colour names, kept as one-line forwards.
-    bool RedValuesAi(int cell) { return OccupiedAi(PawnType::Red, cell); }
-    bool GreenValuesAi(int cell) { return OccupiedAi(PawnType::Green, cell); }
-    bool YellowValuesAi(int cell) { return OccupiedAi(PawnType::Yellow, cell); }
-    bool BlueValuesAi(int cell) { return OccupiedAi(PawnType::Blue, cell); }
 
     // Blockades
     void BlockCheck(PawnType colour, platform::SceneObject& mover);
-    // The game's own per-colour names, kept as one-line forwards.
-    void RedBlockCheck(platform::SceneObject& mover) { BlockCheck(PawnType::Red, mover); }
-    void YellowBlockCheck(platform::SceneObject& mover) { BlockCheck(PawnType::Yellow, mover); }
-    void BlueBlockCheck(platform::SceneObject& mover) { BlockCheck(PawnType::Blue, mover); }
-    void GreenBlockCheck(platform::SceneObject& mover) { BlockCheck(PawnType::Green, mover); }
 
 protected:
     void Start() override;

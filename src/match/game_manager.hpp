@@ -52,6 +52,11 @@ public:
 
     // Roll dispatch
     void TurnFlowDiceRolled();
+    /// Marks the pawns that may use die 1 (`TakeInput`) and die 2 (`TakeInput2`) for the dice as they stand.
+    void MarkMoves(Pawns& pawns);
+    /// What follows the marks: the turn passes when nothing may move, the computer chooses, or a person's
+    /// marked pawns blink for a choice.
+    void PlayMarkedMoves(Pawns& pawns);
     /// Whether a blockade on a track cell of its path stops the pawn's move of `cells` cells.
     bool FindBlockage(const Coin& pawn, int cells) const;
 

@@ -21,9 +21,9 @@ bool moveIsOpen(const GameManager& manager, const Coin& pawn, int cells) {
     return cells >= 1 && onItsWay && pawn.LandingCell(cells) && !manager.FindBlockage(pawn, cells);
 }
 
-/// The keys of the "dispatch" event: where every pawn stands, the blockade table before the dispatch,
+/// The keys of the "dispatch" event: where every pawn stands, the blockade table,
 /// and what it made of the pawns on turn.
-MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vector<int>& tableBefore,
+MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vector<int>& table,
                          const GameManager::Pawns& pawns) {
     // Objects are given their room first: growing one copies every value it already holds.
     MatchEvent cells = MatchEvent::object();
@@ -47,7 +47,7 @@ MatchEvent dispatchEvent(ViewController& registry, PawnType turn, const std::vec
     event["d1"] = AppController::DiceRandomNumber;
     event["d2"] = AppController::DiceRandomNUmber2;
     event["cells"] = std::move(cells);
-    event["blocked"] = tableBefore;
+    event["blocked"] = table;
     event["blockers"] = std::move(blockers);
     event["marks"] = std::move(marks);
     return event;
@@ -64,10 +64,16 @@ void GameManager::TurnFlowDiceRolled() {
     const PawnType turn = Coin::CurrentTurn;
     ViewController& registry = ViewController::Find();
     Pawns& pawns = registry.CoinsOf(turn);
+    if (AppController::DiceRandomNumber == AppController::DiceRandomNUmber2) AppController::sameDiceNumbers = true;
+    MarkMoves(pawns);
+    MatchEvents::emit("dispatch", [&] { return dispatchEvent(registry, turn, blockedIndexes, pawns); });
+    PlayMarkedMoves(pawns);
+}
+
+void GameManager::MarkMoves(Pawns& pawns) {
     const int die1 = AppController::DiceRandomNumber;
     const int die2 = AppController::DiceRandomNUmber2;
     const auto count = static_cast<std::size_t>(AppController::NumOfCoins);
-    const std::vector<int> tableBefore = MatchEvents::enabled() ? blockedIndexes : std::vector<int>{};
     auto coin = [&](std::size_t i) -> Coin& { return *pawns[i]->get<Coin>(); };
 
     bool blockadeBroken = false;
@@ -75,7 +81,6 @@ void GameManager::TurnFlowDiceRolled() {
 
     // Doubles: the colour's blockade pawns are the ones offered, so that the blockade is broken.
     if (die1 == die2) {
-        AppController::sameDiceNumbers = true;
         for (std::size_t i = 0; i < pawns.size(); ++i) {
             Coin& pawn = coin(i);
             pawn.TakeInput = pawn.TakeInput2 = false;
@@ -113,21 +118,24 @@ void GameManager::TurnFlowDiceRolled() {
             pawn.TakeInput2 = moveIsOpen(*this, pawn, die2);
         }
     }
-
     for (std::size_t i = 0; i < pawns.size(); ++i) coin(i).MarksChanged();
-    MatchEvents::emit("dispatch", [&] { return dispatchEvent(registry, turn, tableBefore, pawns); });
+}
 
-    std::size_t marked = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        if (coin(i).TakeInput || coin(i).TakeInput2) ++marked;
-    if (marked == 0) {
+void GameManager::PlayMarkedMoves(Pawns& pawns) {
+    const auto count = static_cast<std::size_t>(AppController::NumOfCoins);
+    const auto marked = [&](std::size_t i) {
+        return pawns[i]->get<Coin>()->TakeInput || pawns[i]->get<Coin>()->TakeInput2;
+    };
+    std::size_t markedCount = 0;
+    for (std::size_t i = 0; i < count; ++i) markedCount += marked(i);
+    if (markedCount == 0) {
         Invoke("TurnUpdate", computer_speed::delay(1));
-    } else if (AppController::SeatOf(turn) == PlayerState::Cpu) {
+    } else if (AppController::SeatOf(Coin::CurrentTurn) == PlayerState::Cpu) {
         currentPawns = pawns;
         CreateAi(currentPawns);
     } else {
         for (std::size_t i = 0; i < count; ++i)
-            if (coin(i).TakeInput || coin(i).TakeInput2) platform::engine().SendMessage(*pawns[i], "CoinClick");
+            if (marked(i)) platform::engine().SendMessage(*pawns[i], "CoinClick");
         saved_match::save(saved_match::Rest::Choose);
     }
 }

@@ -9,7 +9,7 @@
 #include "match/match_caption.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/services/audio.hpp"
-#include "scenes/board_overlay.hpp"
+#include "scenes/board_looks.hpp"
 #include "scenes/confirm_dialog.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/ui_kit.hpp"

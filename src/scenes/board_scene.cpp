@@ -29,7 +29,7 @@
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
-#include "scenes/shell_placement.hpp"
+#include "scenes/shell_services.hpp"
 #include "scenes/ui_kit.hpp"
 
 namespace scenes {

@@ -7,7 +7,7 @@
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
-#include "scenes/shell_placement.hpp"
+#include "scenes/shell_services.hpp"
 #include "scenes/ui_kit.hpp"
 #include "setup/computer_speed_choice.hpp"
 #include "setup/rule_switch.hpp"

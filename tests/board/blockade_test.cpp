@@ -91,7 +91,7 @@ TEST_F(Blockade, PawnsArrivingOnABlockadeJoinItsOneSlot) {
         blockade(R, 0, 1, cell);
         for (int i = 2; i < 4; ++i) {
             place(R, i, cell);
-            ViewController::Find().RedBlockCheck(pawn(R, i).gameObject());
+            ViewController::Find().BlockCheck(PawnType::Red, pawn(R, i).gameObject());
         }
         EXPECT_EQ(std::count(table().begin(), table().end(), cell), 1);
         for (int i = 0; i < 4; ++i) {
@@ -110,7 +110,7 @@ TEST_F(Blockade, ThePawnsOfABlockadeLeavingOneByOneFreeItsCellWithTheLastPair) {
     start({U, C, N, N});
     blockade(R, 0, 1, 10);
     place(R, 2, 10);
-    ViewController::Find().RedBlockCheck(pawn(R, 2).gameObject());
+    ViewController::Find().BlockCheck(PawnType::Red, pawn(R, 2).gameObject());
     auto leave = [&](int index, int to) {
         platform::engine().SendMessage(pawn(R, index).gameObject(), "RemoveBlocker");
         place(R, index, to);

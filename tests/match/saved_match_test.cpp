@@ -99,8 +99,17 @@ std::optional<std::string> firstDifference(const std::vector<MatchEvent>& a, con
     return std::nullopt;
 }
 
-/// What the caption of a continued match says, from the saved match: the roll or the pawn it waits for.
-std::string sentenceAtRest(const fs::path& file) {
+/// The die marks of the pawns of the colour on turn.
+std::vector<std::array<bool, 2>> marksOnTurn() {
+    std::vector<std::array<bool, 2>> marks;
+    for (platform::SceneObject* pawn : ViewController::Find().CoinsOf(Coin::CurrentTurn))
+        marks.push_back({pawn->get<Coin>()->TakeInput, pawn->get<Coin>()->TakeInput2});
+    return marks;
+}
+
+/// What the caption of a continued match says, from the saved match and the marks the match had when
+/// it was saved: the roll or the pawn it waits for.
+std::string sentenceAtRest(const fs::path& file, const std::vector<std::array<bool, 2>>& marks) {
     std::ifstream in(file);
     std::string header;
     std::getline(in, header);
@@ -112,11 +121,12 @@ std::string sentenceAtRest(const fs::path& file) {
     if (saved["rest"] == "choose") {
         // The dice some marked pawn may play, or a pawn to bring out.
         bool first = false, second = false;
-        for (const auto& pawn : saved["pawns"][static_cast<std::size_t>(seat)]) {
-            const bool marked = pawn["marks"][0].get<bool>() || pawn["marks"][1].get<bool>();
-            if (marked && pawn["cell"].get<int>() < 1) return colour + ": bring a pawn out";
-            first = first || pawn["marks"][0].get<bool>();
-            second = second || pawn["marks"][1].get<bool>();
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const bool marked = marks[i][0] || marks[i][1];
+            if (marked && saved["pawns"][static_cast<std::size_t>(seat)][i]["cell"].get<int>() < 1)
+                return colour + ": bring a pawn out";
+            first = first || marks[i][0];
+            second = second || marks[i][1];
         }
         const std::string d1 = saved["dice"][0].dump(), d2 = saved["dice"][1].dump();
         if (first && second) return colour + ": move " + (d1 == d2 ? d1 + " twice" : d1 + " or " + d2);
@@ -197,6 +207,7 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
 
         std::vector<MatchEvent> expected;
         std::vector<platform::Vec3> placesAtSave;
+        std::vector<std::array<bool, 2>> marksAtSave;
         { // The same match, uninterrupted; it needs no disk.
             Harness h;
             saved_match::install(std::make_unique<platform::MemoryPreferenceStorage>());
@@ -205,13 +216,16 @@ TEST_F(ResumeAfterKill, TheRestOfTheMatchIsTheUninterruptedOneFromTheLastSave) {
             const long long base = saved_match::saveCount();
             h.load(scenes::Board);
             std::optional<HumanTapper> tapper(std::in_place, kFirstTapper);
-            playToTheEnd(h, tapper, base + lastSave, [&] { placesAtSave = pawnPlaces(); });
+            playToTheEnd(h, tapper, base + lastSave, [&] {
+                placesAtSave = pawnPlaces();
+                marksAtSave = marksOnTurn();
+            });
             expected = log.after(base + lastSave);
         }
         ASSERT_FALSE(expected.empty());
 
         { // The next start of the game, from what the disk held.
-            const std::string told = sentenceAtRest(disk / "saved-match.txt");
+            const std::string told = sentenceAtRest(disk / "saved-match.txt", marksAtSave);
             auto h = openProcess(disk);
             EventLog log;
             h->load(scenes::MainMenu);
@@ -243,45 +257,108 @@ using Damage = std::function<void(nlohmann::json&)>;
 
 } // namespace
 
-TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillStartsAMatch) {
+TEST_F(ResumeAfterKill, EveryDamagedSaveIsSetAsideOrContinuesAMatchThatPlaysToItsEnd) {
     const fs::path folder = root / "game";
     fs::create_directories(folder);
     const fs::path file = folder / "saved-match.txt";
-    { // A sound save: a match that has just handed Red its first roll.
+    // Two sound saves of one board: the frozen one of the first format, and the one this build writes
+    // when it continues it (Red, a person, choosing a pawn for a 4 and a capture's 20).
+    const std::string first = readFile(fs::path(TABLORIX_TEST_DATA) / "saved_match_v1.txt");
+    writeFile(file, first);
+    {
         auto h = openProcess(folder);
-        applySeats({U, C, N, N});
-        h->load(scenes::Board);
+        h->load(scenes::MainMenu);
+        h->tap("BtnContinue");
+        ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
     }
-    const std::string sound = readFile(file);
-    const std::string header = "tablorix-match 1\n";
-    ASSERT_TRUE(sound.starts_with(header));
-    const nlohmann::json json = nlohmann::json::parse(sound.substr(header.size()));
-    const auto damaged = [&](const Damage& damage) {
-        nlohmann::json copy = json;
+    const std::string current = readFile(file);
+    const auto body = [](const std::string& text) { return nlohmann::json::parse(text.substr(text.find('\n') + 1)); };
+    const std::string header = current.substr(0, current.find('\n') + 1);
+    ASSERT_EQ(header, "tablorix-match 2\n");
+    const auto damaged = [&](const std::string& sound, const Damage& damage) {
+        nlohmann::json copy = body(sound);
         damage(copy);
-        return header + copy.dump() + "\n";
+        return sound.substr(0, sound.find('\n') + 1) + copy.dump() + "\n";
     };
+    const auto now = [&](const Damage& damage) { return damaged(current, damage); };
+    const auto old = [&](const Damage& damage) { return damaged(first, damage); };
 
+    enum Outcome { SetAside, PlaysToItsEnd };
     const struct {
         const char* what;
         std::string text;
+        Outcome outcome;
     } cases[] = {
-        {"not a saved match at all", "hello\n"},
-        {"another version", "tablorix-match 2\n" + sound.substr(header.size())},
-        {"cut short", sound.substr(0, sound.size() / 2)},
-        {"a pawn past its goal", damaged([](auto& j) { j["pawns"][0][1]["cell"] = 77; })},
-        {"a blockade slot past the table", damaged([](auto& j) { j["pawns"][1][0]["slot"] = 32; })},
-        {"no human seat", damaged([](auto& j) {
-             j["seats"] = {2, 2, 1, 1};
-         })},
-        {"the colour on turn has no seat", damaged([](auto& j) { j["turn"] = static_cast<int>(PawnType::Green); })},
-        {"a generator that only draws zeros", damaged([](auto& j) {
+        {"not a saved match at all", "hello\n", SetAside},
+        {"another version", "tablorix-match 3\n" + current.substr(header.size()), SetAside},
+        {"cut short", current.substr(0, current.size() / 2), SetAside},
+        {"a field missing", now([](auto& j) { j.erase("pawns"); }), SetAside},
+        {"rules by position in the second format", now([](auto& j) { j["rules"] = {1, 1, 1, 1, 1, 1}; }), SetAside},
+        {"a rule missing", now([](auto& j) { j["rules"].erase("TurnOnKilling"); }), SetAside},
+        {"a pawn past its goal", now([](auto& j) { j["pawns"][0][1]["cell"] = 77; }), SetAside},
+        {"a pawn in another colour's home column", now([](auto& j) { j["pawns"][0][1]["cell"] = 80; }), SetAside},
+        {"a pawn beyond the pawn count on the board", now([](auto& j) { j["pawns"][0][3]["cell"] = 10; }), SetAside},
+        {"a pawn of an empty seat on the board", now([](auto& j) { j["pawns"][3][0]["cell"] = 60; }), SetAside},
+        {"a blockade slot past the table", now([](auto& j) { j["pawns"][1][0]["slot"] = 32; }), SetAside},
+        {"no human seat", now([](auto& j) {
+             j["seats"] = {2, 2, 2, 1};
+         }),
+         SetAside},
+        {"the colour on turn has no seat", now([](auto& j) { j["turn"] = static_cast<int>(G); }), SetAside},
+        {"a choice waiting for the computer", now([](auto& j) { j["turn"] = static_cast<int>(B); }), SetAside},
+        {"a match already over", now([](auto& j) {
+             j["pawns"][1] = {j["pawns"][1][0], j["pawns"][1][0], j["pawns"][1][0], j["pawns"][1][3]};
+             j["pawns"][2] = {j["pawns"][2][2], j["pawns"][2][2], j["pawns"][2][2], j["pawns"][2][3]};
+         }),
+         SetAside},
+        {"a generator that only draws zeros", now([](auto& j) {
              j["random"] = {0, 0, 0, 0};
-         })},
-        {"a choice with nothing to choose", damaged([](auto& j) { j["rest"] = "choose"; })},
-        {"a field missing", damaged([](auto& j) { j.erase("blocked"); })},
-        {"a die too large", damaged([](auto& j) { j["dice"][0] = 99; })},
-        {"a computer level no level has", damaged([](auto& j) { j["levels"][1] = 3; })},
+         }),
+         SetAside},
+        {"a die too large", now([](auto& j) { j["dice"][0] = 99; }), SetAside},
+        {"a bonus whose rule is off", now([](auto& j) { j["rules"]["TurnOnKilling"] = false; }), SetAside},
+        {"doubles on two different dice", now([](auto& j) {
+             j["dice"] = {3, 4}, j["same"] = true;
+         }),
+         SetAside},
+        {"no pawns a colour", now([](auto& j) { j["coins"] = 0; }), SetAside},
+        {"a computer level no level has", now([](auto& j) { j["levels"][1] = 3; }), SetAside},
+        {"first format, rules cut short", old([](auto& j) { j["rules"].erase(0); }), SetAside},
+        // What the board derives is not read from the file, so damage to a copy of it cannot reach play.
+        // Red's chooser is open on its pawn on cell 5: either die lands it on a pawn whose walk names no
+        // cell, which a build that trusted the copy dereferenced when spreading the pawns there.
+        {"pawns on cells whose walks name no cell", old([](auto& j) {
+             j["chooser"] = 0;
+             j["pawns"][1][2]["cell"] = 9;
+             j["pawns"][1][2]["temp"] = 0;
+             j["pawns"][2][1]["cell"] = 25;
+             j["pawns"][2][1]["temp"] = 0;
+         }),
+         PlaysToItsEnd},
+        {"a pawn in its home column with an impossible walk", old([](auto& j) { j["pawns"][0][2]["temp"] = 70; }),
+         PlaysToItsEnd},
+        {"a blockade slot that no pawns hold", old([](auto& j) { j["blocked"][5] = 40; }), PlaysToItsEnd},
+        {"a blockade pawn whose partner is in its yard", old([](auto& j) {
+             j["pawns"][0][1]["blocker"] = true;
+             j["pawns"][0][1]["partner"] = 3;
+         }),
+         PlaysToItsEnd},
+        {"a marked pawn on its goal while waiting for a choice", old([](auto& j) {
+             j["pawns"][0][2]["cell"] = 76;
+             j["pawns"][0][2]["marks"] = {true, true};
+         }),
+         PlaysToItsEnd},
+        {"a finished colour not marked finished", old([](auto& j) { j["pawns"][1][2]["cell"] = 84; }), PlaysToItsEnd},
+        {"a lone pawn naming a blockade slot", now([](auto& j) { j["pawns"][0][1]["slot"] = 7; }), PlaysToItsEnd},
+        {"a pawn drawn far from its cell", now([](auto& j) {
+             j["pawns"][0][0]["at"] = {9, -9};
+         }),
+         PlaysToItsEnd},
+        {"a chooser open on a pawn that may not move", now([](auto& j) { j["chooser"] = 2; }), PlaysToItsEnd},
+        {"a choice with both dice used", now([](auto& j) {
+             j["dice"] = {0, 0};
+         }),
+         PlaysToItsEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,66 +366,72 @@ TEST_F(ResumeAfterKill, ADamagedOrForeignSaveIsSetAsideWithOneLineAndPlayStillSt
         writeFile(file, c.text);
         auto h = openProcess(folder);
         h->load(scenes::MainMenu);
-        EXPECT_FALSE(h->shown("BtnContinue"));
-        EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 1);
-        EXPECT_FALSE(fs::exists(file));
-        EXPECT_EQ(readFile(folder / "saved-match.txt.set-aside"), c.text) << "kept aside, not lost";
-
-        h->tap("BtnPlay");
-        ASSERT_TRUE(h->shown("SeatRed")) << "a new match can still be set up";
+        if (c.outcome == SetAside) {
+            EXPECT_FALSE(h->shown("BtnContinue"));
+            EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 1);
+            EXPECT_FALSE(fs::exists(file));
+            EXPECT_EQ(readFile(folder / "saved-match.txt.set-aside"), c.text) << "kept aside, not lost";
+            h->tap("BtnPlay");
+            EXPECT_TRUE(h->shown("SeatRed")) << "a new match can still be set up";
+            continue;
+        }
+        ASSERT_TRUE(h->shown("BtnContinue"));
+        h->tap("BtnContinue");
+        ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
+        std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
+        playToTheEnd(*h, tapper);
     }
-
-    // The sound save itself offers Continue, with nothing set aside.
-    writeFile(file, sound);
-    auto h = openProcess(folder);
-    h->load(scenes::MainMenu);
-    EXPECT_TRUE(h->shown("BtnContinue"));
-    EXPECT_EQ(linesLogged("warning: saved match: set aside, damaged or from another version"), 0);
 }
 
-// A match saved by an earlier build, frozen as it was written: Red, a person, waits to choose a pawn for
-// a 4 and a capture's move of 20, Blue's two pawns on their goal form a blockade, a Yellow pawn sits in
-// its yard after a capture, three pawns a colour, capture-before-home on and the safe cells unmarked.
-TEST_F(ResumeAfterKill, AMatchSavedInTheFirstFormatStillContinuesAsItWasLeft) {
-    const fs::path folder = root / "game";
-    fs::create_directories(folder);
-    writeFile(folder / "saved-match.txt", readFile(fs::path(TABLORIX_TEST_DATA) / "saved_match_v1.txt"));
-    auto h = openProcess(folder);
-    h->load(scenes::MainMenu);
-    ASSERT_TRUE(h->shown("BtnContinue"));
-    h->tap("BtnContinue");
-    ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
+// One match frozen as each format wrote it: Red, a person, waits to choose a pawn for a 4 and a
+// capture's move of 20, Blue's two pawns on their goal form a blockade, a Yellow pawn sits in its yard
+// after a capture, three pawns a colour, capture-before-home on and the safe cells unmarked. Each file
+// keeps continuing the same board, so a field read in the wrong place cannot go unseen.
+TEST_F(ResumeAfterKill, AMatchSavedInEachFormatStillContinuesAsItWasLeft) {
+    for (const char* frozen : {"saved_match_v1.txt", "saved_match_v2.txt"}) {
+        SCOPED_TRACE(frozen);
+        const fs::path folder = root / frozen;
+        fs::create_directories(folder);
+        writeFile(folder / "saved-match.txt", readFile(fs::path(TABLORIX_TEST_DATA) / frozen));
+        auto h = openProcess(folder);
+        h->load(scenes::MainMenu);
+        ASSERT_TRUE(h->shown("BtnContinue"));
+        h->tap("BtnContinue");
+        ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
 
-    EXPECT_EQ(AppController::SeatOf(R), U);
-    EXPECT_EQ(AppController::SeatOf(B), C);
-    EXPECT_EQ(AppController::SeatOf(Y), C);
-    EXPECT_EQ(AppController::SeatOf(G), N);
-    EXPECT_EQ(AppController::NumOfCoins, 3);
-    EXPECT_TRUE(AppController::SixAlsoBringsCoinOut);
-    EXPECT_TRUE(AppController::SixGivesAnotherTurn);
-    EXPECT_TRUE(AppController::MustKillAnOpponent);
-    EXPECT_TRUE(AppController::TurnOnKilling);
-    EXPECT_FALSE(AppController::ShowSafeCell);
-    EXPECT_TRUE(AppController::TurnOnReachingHome);
-    EXPECT_EQ(Coin::CurrentTurn, R);
-    EXPECT_EQ(AppController::DiceRandomNumber, 4);
-    EXPECT_EQ(AppController::DiceRandomNUmber2, 20);
-    const int cells[4][4] = {{5, 67, 75, 0}, {84, 84, 3, 0}, {-1, 32, 92, 0}, {0, 0, 0, 0}};
-    for (std::size_t c = 0; c < 4; ++c)
-        for (std::size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(ViewController::Find().CoinsOf(kPlayOrder[c])[i]->get<Coin>()->CurrentTilePosition, cells[c][i])
-                << colourName(kPlayOrder[c]) << " pawn " << i;
-    const auto& table = GameManager::Find().blockedIndexes;
-    EXPECT_EQ(std::count(table.begin(), table.end(), 84), 1) << "Blue's blockade on its goal";
-    const Coin& first = *ViewController::Find().CoinsOf(R)[0]->get<Coin>();
-    const Coin& second = *ViewController::Find().CoinsOf(R)[1]->get<Coin>();
-    EXPECT_TRUE(first.TakeInput && first.TakeInput2) << "the pawn on its start cell may take either die";
-    EXPECT_TRUE(second.TakeInput && !second.TakeInput2) << "the pawn on 67 would pass its goal with 20";
-    EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: move 4 or 20");
+        EXPECT_EQ(AppController::SeatOf(R), U);
+        EXPECT_EQ(AppController::SeatOf(B), C);
+        EXPECT_EQ(AppController::SeatOf(Y), C);
+        EXPECT_EQ(AppController::SeatOf(G), N);
+        EXPECT_EQ(AppController::LevelOf(B), CpuLevel::Normal) << "a computer plays at Normal unless saved otherwise";
+        EXPECT_EQ(AppController::NumOfCoins, 3);
+        EXPECT_TRUE(AppController::SixAlsoBringsCoinOut);
+        EXPECT_TRUE(AppController::SixGivesAnotherTurn);
+        EXPECT_TRUE(AppController::MustKillAnOpponent);
+        EXPECT_TRUE(AppController::TurnOnKilling);
+        EXPECT_FALSE(AppController::ShowSafeCell);
+        EXPECT_TRUE(AppController::TurnOnReachingHome);
+        EXPECT_EQ(Coin::CurrentTurn, R);
+        EXPECT_EQ(AppController::DiceRandomNumber, 4);
+        EXPECT_EQ(AppController::DiceRandomNUmber2, 20);
+        const int cells[4][4] = {{5, 67, 75, 0}, {84, 84, 3, 0}, {-1, 32, 92, 0}, {0, 0, 0, 0}};
+        for (std::size_t c = 0; c < 4; ++c)
+            for (std::size_t i = 0; i < 4; ++i)
+                EXPECT_EQ(ViewController::Find().CoinsOf(kPlayOrder[c])[i]->get<Coin>()->CurrentTilePosition,
+                          cells[c][i])
+                    << colourName(kPlayOrder[c]) << " pawn " << i;
+        const auto& table = GameManager::Find().blockedIndexes;
+        EXPECT_EQ(std::count(table.begin(), table.end(), 84), 1) << "Blue's blockade on its goal";
+        const Coin& first = *ViewController::Find().CoinsOf(R)[0]->get<Coin>();
+        const Coin& second = *ViewController::Find().CoinsOf(R)[1]->get<Coin>();
+        EXPECT_TRUE(first.TakeInput && first.TakeInput2) << "the pawn on its start cell may take either die";
+        EXPECT_TRUE(second.TakeInput && !second.TakeInput2) << "the pawn on 67 would pass its goal with 20";
+        EXPECT_EQ(h->object("Caption").get<platform::TextElement>()->text, "Red: move 4 or 20");
 
-    std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
-    playToTheEnd(*h, tapper);
-    EXPECT_FALSE(fs::exists(folder / "saved-match.txt"));
+        std::optional<HumanTapper> tapper(std::in_place, kTapperSeed);
+        playToTheEnd(*h, tapper);
+        EXPECT_FALSE(fs::exists(folder / "saved-match.txt"));
+    }
 }
 
 TEST(SavedMatch, AFreshInstallOffersNoContinue) {

@@ -147,7 +147,7 @@ test('a match left by a reload is offered again, and from the keyboard alone it 
   await page.waitForFunction(() => document.getElementById('narration').textContent !== '', null, { timeout: 5000 });
   assert.equal(await page.textContent('#narration > :last-child'), 'Red: your turn, tap the dice');
   const saved = await page.evaluate(() => localStorage.getItem('tablorix-saved-match'));
-  assert.match(saved ?? '', /^tablorix-match 1\n/, 'the match waiting for Red\'s roll is saved');
+  assert.match(saved ?? '', /^tablorix-match 2\n/, 'the match waiting for Red\'s roll is saved');
 
   await page.reload();
   await phone.waitForScene(page, MENU);

@@ -1,4 +1,4 @@
-#include "scenes/shell_placement.hpp"
+#include "scenes/shell_services.hpp"
 
 #include <string>
 

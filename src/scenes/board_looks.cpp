@@ -1,4 +1,4 @@
-#include "scenes/board_overlay.hpp"
+#include "scenes/board_looks.hpp"
 
 #include <string>
 
