@@ -24,9 +24,9 @@ public:
     static constexpr PlayerState& YellowPlayerState = core::appState.YellowPlayerState;
 
     /// The seat state of a colour.
-    static PlayerState& SeatOf(PawnType colour) { return AppController::SeatOf(colour); }
+    static PlayerState& seatOf(PawnType colour) { return AppController::seatOf(colour); }
     /// The icon chosen for a colour's seat, kept in the app state record.
-    static platform::Sprite& IconOf(PawnType colour) { return AppController::IconOf(colour); }
+    static platform::Sprite& iconOf(PawnType colour) { return AppController::iconOf(colour); }
 
     platform::SceneObject* playBttn = nullptr;
     bool IsGreen = false;

@@ -42,7 +42,7 @@ std::string captionOf(const SceneObject& object) {
 }
 
 std::string seatWord(PawnType colour) {
-    switch (AppController::SeatOf(colour)) {
+    switch (AppController::seatOf(colour)) {
     case PlayerState::User: return "person";
     case PlayerState::Cpu: return std::string(levelName(AppController::LevelOf(colour))) + " computer";
     case PlayerState::None: return "empty";

@@ -21,14 +21,14 @@ protected:
 
 private:
     /// The controls the focus moves over now, in order.
-    std::vector<platform::SceneObject*> Ring() const;
-    void MoveFocus(const std::vector<platform::SceneObject*>& ring, int step);
+    std::vector<platform::SceneObject*> focusRing() const;
+    void moveFocus(const std::vector<platform::SceneObject*>& ring, int step);
     /// Presses `control` this frame and lets go in the next, as a quick tap.
-    void Press(platform::SceneObject& control);
-    void PickDie(const std::vector<platform::SceneObject*>& ring, int die);
-    void ShowRing();
+    void press(platform::SceneObject& control);
+    void pickDie(const std::vector<platform::SceneObject*>& ring, int die);
+    void showRing();
     /// Tells what the focus is on when that changed since it was last told.
-    void Announce();
+    void announce();
 
     platform::SceneObject* focused_ = nullptr;
     /// What was last said of the focused control; a move or a change of its state is said again.
