@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
 FUZZ_TARGETS := preferences ads_settings url saved_match
 
-.PHONY: play test check tidy fuzz fuzz-run bench bench-players measure clean deps release web play-web web-test
+.PHONY: serve play test check tidy fuzz fuzz-run bench bench-players measure clean deps release web play-web web-test
 
 deps:
 	bash scripts/install-deps.sh
@@ -11,6 +11,10 @@ deps:
 release: deps
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
+
+# The embedded match server on 127.0.0.1:8765, its rooms beside the preferences.
+serve: release
+	build/release/tablorix-server --listen 127.0.0.1:8765
 
 play: deps
 	cmake --preset release

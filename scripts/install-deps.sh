@@ -9,6 +9,8 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
+    # The match server: WebSocket and HTTP (Boost.Beast and Asio), SHA-256, Redis and its client.
+    libboost-dev libssl-dev libhiredis-dev redis-server
     fonts-dejavu-core fonts-font-awesome
     clang-14 libclang-rt-14-dev
     # Mesa draws SDL's GPU renderer on the CPU: the window under Xvfb, the kept-frame test offscreen.

@@ -28,37 +28,6 @@ namespace {
 // Something happens every few seconds of a match; this long without an event means it has stalled.
 constexpr double kStallSeconds = 120;
 
-MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats, const LevelList& levels) {
-    ViewController& board = ViewController::Find();
-    MatchEvent seatNames = MatchEvent::object();
-    MatchEvent levelNames = MatchEvent::object();
-    MatchEvent colours = MatchEvent::object();
-    int wrap = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const PawnType colour = kPlayOrder[i];
-        const std::string name(colourName(colour));
-        seatNames[name] = std::string(seatName(seats[i]));
-        if (seats[i] == PlayerState::Cpu) levelNames[name] = std::string(levelName(levels[i]));
-        const Coin& pawn = *board.CoinsOf(colour)[0]->get<Coin>();
-        wrap = pawn.pawnMovementShiftMovement;
-        colours[name] = {{"S", pawn.StartPosition},
-                         {"L", pawn.LastIndexBeforeFinalPath},
-                         {"H", pawn.HomeStartIndex},
-                         {"F", pawn.FinalPosition}};
-    }
-    return {{"e", "match"},
-            {"match", match},
-            {"seed", seed},
-            {"seats", seatNames},
-            {"levels", levelNames},
-            {"W", wrap},
-            {"colours", colours},
-            {"safe", board.SafePositions},
-            {"slots", GameManager::Find().blockedIndexes.size()},
-            {"pawns", AppController::NumOfCoins},
-            {"rules", rulesInForce()}};
-}
-
 bool endOfMatchShown() {
     const Coin* pawn = ViewController::Find().RedCoins[0]->get<Coin>();
     return pawn->GameOverDialogue && pawn->GameOverDialogue->activeInHierarchy();
@@ -111,6 +80,37 @@ void showProgress(int done, int total) {
 }
 
 } // namespace
+
+MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats, const LevelList& levels) {
+    ViewController& board = ViewController::Find();
+    MatchEvent seatNames = MatchEvent::object();
+    MatchEvent levelNames = MatchEvent::object();
+    MatchEvent colours = MatchEvent::object();
+    int wrap = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const PawnType colour = kPlayOrder[i];
+        const std::string name(colourName(colour));
+        seatNames[name] = std::string(seatName(seats[i]));
+        if (seats[i] == PlayerState::Cpu) levelNames[name] = std::string(levelName(levels[i]));
+        const Coin& pawn = *board.CoinsOf(colour)[0]->get<Coin>();
+        wrap = pawn.pawnMovementShiftMovement;
+        colours[name] = {{"S", pawn.StartPosition},
+                         {"L", pawn.LastIndexBeforeFinalPath},
+                         {"H", pawn.HomeStartIndex},
+                         {"F", pawn.FinalPosition}};
+    }
+    return {{"e", "match"},
+            {"match", match},
+            {"seed", seed},
+            {"seats", seatNames},
+            {"levels", levelNames},
+            {"W", wrap},
+            {"colours", colours},
+            {"safe", board.SafePositions},
+            {"slots", GameManager::Find().blockedIndexes.size()},
+            {"pawns", AppController::NumOfCoins},
+            {"rules", rulesInForce()}};
+}
 
 HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options) {
     HeadlessMatchSummary summary;

@@ -36,6 +36,10 @@ struct HeadlessMatchSummary {
     double wallSeconds = 0;
 };
 
+/// The `match` event that opens a match's events: its number and seed, the seats and computer levels, the board's
+/// geometry and the rules in force. The board scene must be loaded.
+MatchEvent matchStartEvent(int match, std::uint64_t seed, const SeatList& seats, const LevelList& levels);
+
 /// Plays matches one after another on the virtual clock, loading the board scene afresh for each.
 /// Match k is seeded with seed + k, so any single match can be replayed on its own.
 HeadlessMatchSummary runHeadlessMatches(const HeadlessMatchOptions& options);

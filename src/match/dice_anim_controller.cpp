@@ -1,5 +1,6 @@
 #include "match/dice_anim_controller.hpp"
 
+#include <array>
 #include <string>
 
 #include "board/coin.hpp"
@@ -9,12 +10,12 @@
 #include "core/object_names.hpp"
 #include "core/utility.hpp"
 #include "match/computer_speed.hpp"
+#include "match/dice_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/messages.hpp"
 #include "platform/engine/tap_target.hpp"
 #include "platform/engine/ui.hpp"
 #include "platform/services/audio.hpp"
-#include "platform/services/random.hpp"
 
 namespace {
 
@@ -87,8 +88,9 @@ void DiceAnimController::Roll() {
     const platform::SceneObject& dice = gameObject();
     if (auto* audio = dice.get<platform::AudioSource>()) audio->Play();
     const int faces = static_cast<int>(diceImg.size());
-    firstFaceIndex = platform::random().range(0, faces, "dice");
-    secondFaceIndex = platform::random().range(0, faces, "dice");
+    const std::array<int, 2> faceIndexes = dice_source::nextRoll(faces);
+    firstFaceIndex = faceIndexes[0];
+    secondFaceIndex = faceIndexes[1];
     AppController::DiceRandomNumber = firstFaceIndex + 1;
     AppController::DiceRandomNUmber2 = secondFaceIndex + 1;
     MatchEvents::emit("roll", [] {

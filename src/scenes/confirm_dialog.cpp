@@ -19,7 +19,8 @@ namespace palette = art::palette;
 
 } // namespace
 
-ConfirmDialog addConfirmDialog(std::string_view key, std::string_view question, std::string_view icon) {
+ConfirmDialog addConfirmDialog(std::string_view key, std::string_view question, std::string_view icon,
+                               float questionSize) {
     const std::string name(key);
     platform::SceneObject& dialog = ui::dialog("Confirm" + name, {14, 8.4f}, art::sprite::kUiPanel, ui::kQuestionOrder);
     dialog.addComponent<DialogBoxes>();
@@ -27,7 +28,7 @@ ConfirmDialog addConfirmDialog(std::string_view key, std::string_view question, 
     platform::SceneObject& box = ui::box(dialog);
     const int order = ui::kQuestionOrder + 2;
     ui::sprite("Icon", &box, {0, 2.5f}, icon, {1.9f, 1.9f}, order, ui::tint(palette::kDeepRed));
-    ui::label("Question", &box, {0, 0.5f}, question, 1.0f, order, ui::tint(palette::kInk), true);
+    ui::label("Question", &box, {0, 0.5f}, question, questionSize, order, ui::tint(palette::kInk), true);
     const platform::Vec2 size{5.6f, 2.4f};
     platform::SceneObject& yes =
         ui::button("Btn" + name + "Yes", &box, {-3.3f, -2.3f}, {size, palette::kDeepRed, text::kYes, {}, order});

@@ -15,6 +15,8 @@ struct ConfirmDialog {
     platform::SceneObject* yes = nullptr;
 };
 
-ConfirmDialog addConfirmDialog(std::string_view key, std::string_view question, std::string_view icon);
+/// `questionSize` is the question's text height in world units (a longer question takes a smaller one).
+ConfirmDialog addConfirmDialog(std::string_view key, std::string_view question, std::string_view icon,
+                               float questionSize = 1.0f);
 
 } // namespace scenes

@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "core/app_controller.hpp"
+#include "match/game_manager.hpp"
 #include "match/saved_match.hpp"
 #include "platform/engine/engine.hpp"
+#include "scenes/new_match_dialog.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
@@ -11,6 +13,7 @@
 #include "scenes/ui_kit.hpp"
 #include "setup/continue_match.hpp"
 #include "setup/look_selection.hpp"
+#include "setup/new_match_question.hpp"
 #include "setup/scene_manager.hpp"
 #include "shell/dialogs/dialog_boxes.hpp"
 #include "shell/dialogs/exit_dialogue.hpp"
@@ -64,13 +67,25 @@ void rowButton(std::string name, float x, std::string_view icon, std::uint32_t c
     ui::iconButton(std::move(name), nullptr, {x, -12.6f}, icon, colour, kRoundButton);
 }
 
+void loadsScene(SceneObject& button, int level) {
+    auto& manager = button.addComponent<SceneManager>();
+    manager.isMainMenu = true;
+    manager.level = level;
+}
+
 SceneObject& sceneButton(std::string name, float y, std::uint32_t colour, std::string_view icon,
                          std::string_view caption, int level, float x = 0, float width = kMenuButtonWidth) {
     SceneObject& object = menuButton(std::move(name), y, colour, icon, caption, x, width);
-    auto& manager = object.addComponent<SceneManager>();
-    manager.isMainMenu = true;
-    manager.level = level;
+    loadsScene(object, level);
     return object;
+}
+
+/// Play leads to the seat screen; while a saved match waits to be continued it asks first.
+NewMatchGuard& playButton(float x = 0, float width = kMenuButtonWidth) {
+    SceneObject& play = menuButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, x, width);
+    auto& guard = play.addComponent<NewMatchGuard>();
+    loadsScene(play, Seats);
+    return guard;
 }
 
 /// The two look controls under one parent; each one's first child, its star, marks the chosen look.
@@ -164,19 +179,19 @@ void buildMainMenu() {
     ui::sprite("Logo", nullptr, {0, 12.5f}, sprite::kUiLogo, {17, 5.3f}, ui::kContentOrder);
     // With a match to continue, Play shares its row with Continue.
     std::vector<Spot> landscape(std::begin(kLandscape), std::end(kLandscape));
+    NewMatchGuard* play = nullptr;
     if (saved_match::available()) {
-        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats, -kSharedRowX,
-                    kSharedRowWidth);
+        play = &playButton(-kSharedRowX, kSharedRowWidth);
         menuButton("BtnContinue", 5.5f, palette::kAmber, {}, text::kContinue, kSharedRowX, kSharedRowWidth)
             .addComponent<ContinueMatch>()
             .level = Board;
-        const auto play =
+        const auto spot =
             std::find_if(landscape.begin(), landscape.end(), [](const Spot& s) { return s.path == "BtnPlay"; });
-        const platform::Vec2 row = play->landscape;
-        play->landscape.x -= kSharedRowX;
+        const platform::Vec2 row = spot->landscape;
+        spot->landscape.x -= kSharedRowX;
         landscape.push_back({"BtnContinue", {row.x + kSharedRowX, row.y}});
     } else {
-        sceneButton("BtnPlay", 5.5f, palette::kGreen, sprite::kIconPlay, text::kPlay, Seats);
+        play = &playButton(); // a match may still be saved meanwhile, by another window
     }
     sceneButton("BtnRules", 1.0f, palette::kBlue, sprite::kIconRules, text::kRules, Rules);
     SceneObject& quitButton = menuButton("BtnQuit", kQuitButtonY, palette::kDeepRed, sprite::kIconQuit, text::kQuit);
@@ -201,6 +216,8 @@ void buildMainMenu() {
     // a dialog has been seen by those controls, still covered, before the dialog goes.
     escape.rateUsDialog = &addRateUsDialog();
     escape.quitdialog = quit.Dialogue = &addQuitDialog();
+    play->question = &addNewMatchQuestion([] { GameManager::Find().LoadScene(Seats); });
+    escape.questions.push_back(play->question);
     addShellServices(MainMenu);
     layOut(landscape);
 }

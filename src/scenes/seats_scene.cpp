@@ -6,11 +6,13 @@
 #include "core/pawn_type.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/tap_target.hpp"
+#include "scenes/new_match_dialog.hpp"
 #include "scenes/scene_common.hpp"
 #include "scenes/scene_layout.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/shell_services.hpp"
 #include "scenes/ui_kit.hpp"
+#include "setup/new_match_question.hpp"
 #include "setup/number_of_coins.hpp"
 #include "setup/on_play_users.hpp"
 #include "setup/same_as_last_time.hpp"
@@ -240,15 +242,18 @@ void buildSeats() {
     for (UserSelection* button : buttons) button->playBttn = &play;
     auto& showLineUp = play.addComponent<ExitDialogue>();
     // Under Play, clear of the advert strip; shown once a match has been set up here.
-    auto& same = ui::button("BtnSameAsLast", nullptr, {0, -12.6f},
-                            {{12, 2.8f}, palette::kBlue, text::kSameAsLastTime, sprite::kIconRestart})
-                     .addComponent<SameAsLastTime>();
+    SceneObject& sameButton = ui::button("BtnSameAsLast", nullptr, {0, -12.6f},
+                                         {{12, 2.8f}, palette::kBlue, text::kSameAsLastTime, sprite::kIconRestart});
+    // A match saved meanwhile (by another window) is not given up without a word.
+    auto& guard = sameButton.addComponent<NewMatchGuard>();
+    auto& same = sameButton.addComponent<SameAsLastTime>();
     same.playBttn = &play;
     auto& escape = platform::engine().CreateObject("Escape").addComponent<EscapeScript>();
     escape.GoToLevel = MainMenu;
     // The line-up after every control beneath it: components update in creation order, so those controls
     // see a tap on it while it still covers them.
     same.lineUp = showLineUp.Dialogue = escape.closesFirst = &addLineUp();
+    guard.question = &addNewMatchQuestion([&same] { same.Apply(); });
     addShellServices(Seats);
     layOut(kLandscape);
 }

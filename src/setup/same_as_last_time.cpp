@@ -88,6 +88,10 @@ void SameAsLastTime::Start() {
 
 void SameAsLastTime::Update() {
     if (!Utility::isClicked_2D(tapTarget_) || AppController::_isDialogue) return;
+    Apply();
+}
+
+void SameAsLastTime::Apply() {
     Restore();
     playBttn->SetActive(true);
     lineUp->SetActive(true);

@@ -22,6 +22,9 @@ public:
     platform::SceneObject* lineUp = nullptr;
     platform::SceneObject* playBttn = nullptr;
 
+    /// What a tap does: puts the last set-up back and opens the line-up.
+    void Apply();
+
 protected:
     void Start() override;
     void Update() override;

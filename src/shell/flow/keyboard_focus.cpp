@@ -16,7 +16,9 @@
 #include "platform/engine/sprite_renderer.hpp"
 #include "platform/engine/tap_target.hpp"
 #include "platform/engine/ui.hpp"
+#include "platform/services/narration_sink.hpp"
 #include "setup/user_selection.hpp"
+#include "shell/flow/focus_speech.hpp"
 
 namespace {
 
@@ -197,15 +199,27 @@ void KeyboardFocus::Update() {
     if (input.anyKeyWentDown() && !releaseAt_) {
         const std::vector<SceneObject*> ring = Ring();
         SceneObject* dice = readyDice(boardOf());
-        if (input.keyWentDown(Key::Tab) || input.keyWentDown(Key::Down) || input.keyWentDown(Key::Right))
+        if (input.keyWentDown(Key::Tab) || input.keyWentDown(Key::Down) || input.keyWentDown(Key::Right)) {
             MoveFocus(ring, 1);
-        else if (input.keyWentDown(Key::BackTab) || input.keyWentDown(Key::Up) || input.keyWentDown(Key::Left))
+            spoken_.clear();
+        } else if (input.keyWentDown(Key::BackTab) || input.keyWentDown(Key::Up) || input.keyWentDown(Key::Left)) {
             MoveFocus(ring, -1);
-        else if (input.keyWentDown(Key::Enter) && contains(ring, focused_)) Press(*focused_);
+            spoken_.clear();
+        } else if (input.keyWentDown(Key::Enter) && contains(ring, focused_)) Press(*focused_);
         else if ((input.keyWentDown(Key::Space) || input.keyWentDown(Key::Enter)) && dice) Press(*dice);
         else if (input.keyWentDown(Key::Enter)) MoveFocus(ring, 0);
         else if (input.keyWentDown(Key::Digit1) || input.keyWentDown(Key::Digit2))
             PickDie(ring, input.keyWentDown(Key::Digit1) ? 1 : 2);
     }
     if (focused_ || mark_->activeSelf()) ShowRing();
+    Announce();
+}
+
+void KeyboardFocus::Announce() {
+    if (!focused_ || !mark_->activeSelf()) {
+        spoken_.clear();
+        return;
+    }
+    std::string said = focusSpeech(*focused_);
+    if (said != spoken_) platform::narrate(spoken_ = std::move(said));
 }

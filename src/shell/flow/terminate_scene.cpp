@@ -9,6 +9,7 @@
 #include "platform/engine/messages.hpp"
 #include "platform/services/preferences.hpp"
 #include "shell/dialogs/quit_game.hpp"
+#include "shell/rating/rate_us.hpp"
 
 namespace {
 
@@ -105,17 +106,19 @@ void TerminateScene::Animate(platform::SceneObject* object, float t, platform::V
 
 void TerminateScene::HandleBackKey() {
     if (!platform::engine().input().backWentUp()) return;
-    if (isMainMenu) {
+    if (const auto open =
+            std::find_if(questions.begin(), questions.end(), [](const auto* q) { return q->activeInHierarchy(); });
+        open != questions.end()) {
+        (*open)->SetActive(false);
+    } else if (isMainMenu) {
         showDialogOnEscape = true;
         // Back closes the open dialog first; only with none open does it offer one.
         if (rateUsDialog->activeInHierarchy()) EscapeDialog = rateUsDialog;
         else if (quitdialog->activeInHierarchy()) EscapeDialog = quitdialog;
-        else EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
+        else
+            EscapeDialog =
+                platform::preferences().GetInt("RateUs") == 0 && RateUs::linksShown() ? rateUsDialog : quitdialog;
         ToggleEscapeDialog(*EscapeDialog);
-    } else if (const auto open = std::find_if(questions.begin(), questions.end(),
-                                              [](const auto* q) { return q->activeInHierarchy(); });
-               open != questions.end()) {
-        (*open)->SetActive(false);
     } else if (closedFirst && closedFirst->activeInHierarchy()) {
         QuitGame::Close(*closedFirst);
     } else if (closedFirst && AppController::IsGameOver) {

@@ -39,8 +39,8 @@ public:
     /// Outside the main menu: a dialog with a closing animation that the back key closes, while it is
     /// shown, instead of doing anything else; once the match is over the back key opens it again.
     platform::SceneObject* closedFirst = nullptr;
-    /// Outside the main menu: questions over `EscapeDialog`; the back key closes a shown one, as its No
-    /// does, before anything else.
+    /// Questions (over `EscapeDialog`, or the main menu's new-match question); the back key closes a shown
+    /// one, as its No does, before anything else.
     std::vector<platform::SceneObject*> questions;
     int OnEscapeGoToLevel = scenes::MainMenu;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
