@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 # How long each fuzz target runs within `make test`.
 FUZZ_SECONDS ?= 5
-FUZZ_TARGETS := preferences ads_settings url
+FUZZ_TARGETS := preferences ads_settings url saved_match
 
 .PHONY: serve play test check tidy fuzz fuzz-run bench bench-players measure clean deps release web play-web web-test
 

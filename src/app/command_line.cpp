@@ -69,6 +69,7 @@ const std::vector<KnownOption>& knownOptions() {
         {"--show", -1, {Mode::Screenshot}, true},
         {"--narrate", 0, {Mode::Window, Mode::Matches}},
         {"--app-icon", 2, {Mode::AppIcon}},
+        {"--rounded", 0, {Mode::AppIcon}},
         {"--quiet", 0, {}},
         {"--help", 0, {}},
         {"-h", 0, {}},
@@ -144,6 +145,7 @@ struct Options {
     std::string frames = "60";
     std::string window = "720x1280";
     bool narrate = false;
+    bool rounded = false;             // --app-icon --rounded
     std::vector<std::string> show;    // objects to show, in order
     std::vector<std::string> appIcon; // size and file
 };
@@ -287,6 +289,8 @@ int CommandLine::run(int argc, const char* const* argv) {
                    "draw the app's icon SIZE pixels square (16 to 4096) into the PNG FILE")
         ->expected(2)
         ->type_name("SIZE FILE");
+    cli.add_flag("--rounded", options_.rounded,
+                 "draw the icon as a rounded square with clear corners, not one that fills the picture");
     cli.add_flag("--quiet", options_.quiet, "do not print the warnings and errors of the log on standard error");
     try {
         cli.parse(argc, argv);
@@ -432,7 +436,8 @@ int CommandLine::screenshot() {
 
 int CommandLine::appIcon() {
     const std::string& file = options_.appIcon[1];
-    return platform::sdl::writePng(art::appIcon(static_cast<int>(iconSize_)), file)
+    const art::IconShape shape = options_.rounded ? art::IconShape::Rounded : art::IconShape::Maskable;
+    return platform::sdl::writePng(art::appIcon(static_cast<int>(iconSize_), shape), file)
                ? 0
                : failure("no icon was written to " + file);
 }

@@ -141,7 +141,7 @@ void HumanTapper::Update() {
     }
     unsigned offer = 0;
     if (AppController::_isDialogue) offer = kDialogOpen;
-    else if (UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User) offer = offered();
+    else if (UserSelection::seatOf(Coin::CurrentTurn) == PlayerState::User) offer = offered();
     if (AppController::IsGameOver) offer = 0;
     const double now = platform::engine().clock().time;
     if (offer != seen_) {

@@ -26,5 +26,5 @@ void prepareQuickStart(platform::Engine& engine, const SeatList& seats, const Le
     applySeats(seats, levels);
     AppController::NumOfCoins = 4;
     for (std::size_t i = 0; i < seats.size(); ++i)
-        AppController::IconOf(kPlayOrder[i]) = platform::Sprite{std::string(iconFor(seats[i]))};
+        AppController::iconOf(kPlayOrder[i]) = platform::Sprite{std::string(iconFor(seats[i]))};
 }

@@ -68,7 +68,7 @@ std::string_view seatName(PlayerState seat) {
 void applySeats(const SeatList& seats, const LevelList& levels) {
     int occupied = 0;
     for (std::size_t i = 0; i < seats.size(); ++i) {
-        UserSelection::SeatOf(kPlayOrder[i]) = seats[i];
+        UserSelection::seatOf(kPlayOrder[i]) = seats[i];
         AppController::LevelOf(kPlayOrder[i]) = levels[i];
         occupied += seats[i] != PlayerState::None;
     }

@@ -20,15 +20,20 @@ constexpr float kOutward = 0.7f; // on a side arm the bubble leans away from the
 } // namespace
 
 void PlaceChooser(platform::SceneObject& chooser, platform::Vec3 pawn) {
-    // Above the pawns of the upper half, below those of the lower half: never over the centre.
-    const bool below = pawn.y < kBoardCentre.y;
+    // Above the pawns of the upper half, below those of the lower half: never over the centre; where the
+    // view has no room on that side (the ends of the arms in a landscape window), on the other.
+    bool below = pawn.y < kBoardCentre.y;
     const float dx = pawn.x - kBoardCentre.x;
     float x = pawn.x;
     if (std::abs(dx) > std::abs(pawn.y - kBoardCentre.y)) x += dx < 0 ? -kOutward : kOutward;
     if (const platform::Camera* camera = platform::Camera::main()) {
-        const float eye = camera->gameObject().position().x;
-        const float room = camera->orthographicSize * camera->aspect - kChooserWidth / 2 - kEdgeMargin;
-        x = std::clamp(x, eye - room, eye + room);
+        const platform::Vec3 eye = camera->gameObject().position();
+        const auto [halfW, halfH] = camera->halfExtents();
+        const float room = halfW - kChooserWidth / 2 - kEdgeMargin;
+        x = std::clamp(x, eye.x - room, eye.x + room);
+        const float reach = kGap + kChooserHeight / 2 + kEdgeMargin;
+        if (below && pawn.y - reach < eye.y - halfH) below = false;
+        else if (!below && pawn.y + reach > eye.y + halfH) below = true;
     }
     chooser.setPosition({x, pawn.y + (below ? -kGap : kGap), pawn.z});
     chooser.get<platform::SpriteRenderer>()->sprite =

@@ -12,8 +12,9 @@ inline constexpr float kChooserBodyWidth = 2.28f;
 inline constexpr float kChooserBodyHeight = 1.12f;
 inline constexpr float kChooserButton = 0.9f;
 
-/// Puts a pawn's die chooser beside it, on the side away from the board's centre row, with its tail
-/// towards the pawn, and keeps the whole bubble inside the main camera's view.
+/// Puts a pawn's die chooser beside it, on the side away from the board's centre row (the other side
+/// where the view has no room there), with its tail towards the pawn, and keeps the whole bubble inside
+/// the main camera's view.
 void PlaceChooser(platform::SceneObject& chooser, platform::Vec3 pawn);
 
 } // namespace board

@@ -13,7 +13,7 @@ namespace {
 bool noOtherHumanPlaying(PawnType finished) {
     for (PawnType colour : kPlayOrder)
         if (colour != finished && !AppController::clearedFlag(colour) &&
-            AppController::SeatOf(colour) == PlayerState::User)
+            AppController::seatOf(colour) == PlayerState::User)
             return false;
     return true;
 }
@@ -34,7 +34,7 @@ void Coin::ReachedHome() {
 
     if (home < AppController::NumOfCoins) {
         // Only a person's homecoming may ask them to rate the game.
-        if (AppController::SeatOf(PawnColor) == PlayerState::User)
+        if (AppController::seatOf(PawnColor) == PlayerState::User)
             platform::engine().SendMessage(platform::Camera::main()->gameObject(), "DB");
     } else {
         AppController::clearedFlag(PawnColor) = true;

@@ -22,7 +22,7 @@ void ViewController::Start() {
     // The match plays the pawn count chosen on the seat screen; four when none was chosen.
     if (AppController::NumOfCoins < 1 || AppController::NumOfCoins > 4) AppController::NumOfCoins = 4;
     for (PawnType colour : kPlayOrder) {
-        const PlayerState seat = AppController::SeatOf(colour);
+        const PlayerState seat = AppController::seatOf(colour);
         const Pawns& pawns = CoinsOf(colour);
         for (std::size_t i = 0; i < pawns.size(); ++i) {
             if (seat == PlayerState::Cpu)

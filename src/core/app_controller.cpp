@@ -7,7 +7,7 @@ bool& AppController::clearedFlag(PawnType colour) {
     return byColour(colour, isRedCleared, isBlueCleared, isYellowCleared, isGreenCleared);
 }
 
-PlayerState& AppController::SeatOf(PawnType colour) {
+PlayerState& AppController::seatOf(PawnType colour) {
     auto& s = core::appState;
     return byColour(colour, s.RedPlayerState, s.BluePlayerState, s.YellowPlayerState, s.GreenPlayerState);
 }
@@ -16,7 +16,7 @@ CpuLevel& AppController::LevelOf(PawnType colour) {
     return core::appState.cpuLevels.at(static_cast<std::size_t>(colour));
 }
 
-platform::Sprite& AppController::IconOf(PawnType colour) {
+platform::Sprite& AppController::iconOf(PawnType colour) {
     return byColour(colour, redUserIcon, blueUserIcon, yellowUserIcon, greenUserIcon);
 }
 

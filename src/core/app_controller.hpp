@@ -29,11 +29,11 @@ struct AppController {
     /// The finished flag of a colour among the four above.
     static bool& clearedFlag(PawnType colour);
     /// The seat state of a colour.
-    static PlayerState& SeatOf(PawnType colour);
+    static PlayerState& seatOf(PawnType colour);
     /// The level of a colour's seat, which counts while the seat is the computer's.
     static CpuLevel& LevelOf(PawnType colour);
     /// The icon chosen for a colour's seat.
-    static platform::Sprite& IconOf(PawnType colour);
+    static platform::Sprite& iconOf(PawnType colour);
     static constexpr bool& isReachedHome = core::appState.isReachedHome;
     static constexpr bool& isCoinKilled = core::appState.isCoinKilled;
 

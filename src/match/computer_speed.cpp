@@ -14,7 +14,7 @@ constexpr float kFast = 3;
 // Far above any delay of a turn in frames: every wait ends in the next frame.
 constexpr float kInstant = 1000;
 
-bool computerOnTurn() { return AppController::SeatOf(Coin::CurrentTurn) == PlayerState::Cpu; }
+bool computerOnTurn() { return AppController::seatOf(Coin::CurrentTurn) == PlayerState::Cpu; }
 
 } // namespace
 

@@ -83,7 +83,7 @@ void GameManager::AfterMovementTurnCheck(platform::SceneObject& pawn) {
         // Doubles: the same colour rolls again at once.
         AppController::sameDiceNumbers = false;
         MatchEvents::emit("again", [&] { return MatchEvent{{"colour", colourName(turn)}}; });
-        if (AppController::SeatOf(turn) == PlayerState::Cpu) {
+        if (AppController::seatOf(turn) == PlayerState::Cpu) {
             platform::SceneObject& dice = core::requireObject(names::diceOf(turn));
             platform::engine().SendMessage(dice, "HandleChilds");
             dice.get<platform::Animator>()->SetTrigger("new");

@@ -130,7 +130,7 @@ void GameManager::PlayMarkedMoves(Pawns& pawns) {
     for (std::size_t i = 0; i < count; ++i) markedCount += marked(i);
     if (markedCount == 0) {
         Invoke("TurnUpdate", computer_speed::delay(1));
-    } else if (AppController::SeatOf(Coin::CurrentTurn) == PlayerState::Cpu) {
+    } else if (AppController::seatOf(Coin::CurrentTurn) == PlayerState::Cpu) {
         currentPawns = pawns;
         CreateAi(currentPawns);
     } else {

@@ -70,11 +70,11 @@ void GameManager::GameManagerStartGame() {
 
 void GameManager::TurnInitialise() {
     for (PawnType colour : {PawnType::Red, PawnType::Green, PawnType::Yellow, PawnType::Blue}) {
-        if (AppController::SeatOf(colour) == PlayerState::User) continue;
+        if (AppController::seatOf(colour) == PlayerState::User) continue;
         if (auto* target = DiceOf(colour)->get<platform::TapTarget>()) target->setEnabled(false);
     }
     Coin::CurrentTurn = PawnType::Red;
-    const PlayerState red = AppController::SeatOf(PawnType::Red);
+    const PlayerState red = AppController::seatOf(PawnType::Red);
     if (red == PlayerState::None) {
         AppController::isDiceReadyToRoll = false;
         TurnUpdate();
@@ -97,7 +97,7 @@ void GameManager::TurnUpdate() {
             DiceOf(colour)->SetActive(false);
         Coin::CurrentTurn = nextInPlayOrder(Coin::CurrentTurn);
         const PawnType turn = Coin::CurrentTurn;
-        const PlayerState seat = AppController::SeatOf(turn);
+        const PlayerState seat = AppController::seatOf(turn);
         if (seat == PlayerState::None || !hasPawnsOut(turn)) continue;
         MatchEvents::emit("turn", [] { return MatchEvent{{"colour", colourName(Coin::CurrentTurn)}}; });
 

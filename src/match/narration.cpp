@@ -106,7 +106,7 @@ PawnType colourOf(const MatchEvent& event) {
 
 std::size_t seatOf(PawnType colour) { return static_cast<std::size_t>(board::armOf(colour)); }
 
-bool personSeated(PawnType colour) { return AppController::SeatOf(colour) == PlayerState::User; }
+bool personSeated(PawnType colour) { return AppController::seatOf(colour) == PlayerState::User; }
 
 int personCount() { return static_cast<int>(std::count_if(kPlayOrder.begin(), kPlayOrder.end(), personSeated)); }
 

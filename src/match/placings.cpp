@@ -30,7 +30,7 @@ int progressOf(PawnType colour) {
 std::vector<PawnType> finalPlacings(std::vector<PawnType> finished) {
     std::vector<std::pair<int, PawnType>> playing;
     for (PawnType colour : kPlayOrder)
-        if (AppController::SeatOf(colour) != PlayerState::None &&
+        if (AppController::seatOf(colour) != PlayerState::None &&
             std::find(finished.begin(), finished.end(), colour) == finished.end())
             playing.emplace_back(progressOf(colour), colour);
     std::stable_sort(playing.begin(), playing.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -25,7 +25,7 @@ Position snapshot() {
             position.wrap = pawn.pawnMovementShiftMovement;
         }
         position.playing[at(colour)] =
-            AppController::SeatOf(colour) != PlayerState::None && !AppController::clearedFlag(colour);
+            AppController::seatOf(colour) != PlayerState::None && !AppController::clearedFlag(colour);
         position.hasCaptured[at(colour)] = manager.HasKilled(colour);
     }
     return position;

@@ -292,9 +292,9 @@ Saved capture(Rest rest, int chooserPawn) {
     Saved s;
     for (std::size_t arm = 0; arm < 4; ++arm) {
         const PawnType colour = kPlayOrder[arm];
-        s.seats[arm] = static_cast<int>(AppController::SeatOf(colour));
+        s.seats[arm] = static_cast<int>(AppController::seatOf(colour));
         s.levels[arm] = static_cast<int>(AppController::LevelOf(colour));
-        s.icons[arm] = AppController::IconOf(colour).path;
+        s.icons[arm] = AppController::iconOf(colour).path;
         s.killed[arm] = manager.HasKilled(colour);
         for (std::size_t i = 0; i < 4; ++i) {
             const Coin& pawn = *registry.CoinsOf(colour)[i]->get<Coin>();
@@ -346,16 +346,16 @@ std::optional<Saved> load() {
 /// A match of computers alone leaves nobody anything to continue.
 bool hasPersonSeat() {
     return std::any_of(kPlayOrder.begin(), kPlayOrder.end(),
-                       [](PawnType colour) { return AppController::SeatOf(colour) == PlayerState::User; });
+                       [](PawnType colour) { return AppController::seatOf(colour) == PlayerState::User; });
 }
 
 void applyProcessState(const Saved& s) {
     int occupied = 0, done = 0;
     for (std::size_t arm = 0; arm < 4; ++arm) {
         const PawnType colour = kPlayOrder[arm];
-        AppController::SeatOf(colour) = seatOf(s, arm);
+        AppController::seatOf(colour) = seatOf(s, arm);
         AppController::LevelOf(colour) = levelFromNumber(s.levels[arm]).value_or(CpuLevel::Normal);
-        AppController::IconOf(colour) = platform::Sprite{s.icons[arm]};
+        AppController::iconOf(colour) = platform::Sprite{s.icons[arm]};
         const bool seated = seatOf(s, arm) != PlayerState::None;
         AppController::clearedFlag(colour) = seated && finished(s, arm);
         occupied += seated;
@@ -457,7 +457,7 @@ void applyBoard(GameManager& manager, const Saved& s) {
         if (AppController::clearedFlag(colour)) pawns[0]->get<Coin>()->AnnouncementOf(colour).SetActive(true);
         manager.GlowOf(colour)->SetActive(colour == turn);
         manager.DiceOf(colour)->SetActive(colour == turn);
-        if (AppController::SeatOf(colour) != PlayerState::User)
+        if (AppController::seatOf(colour) != PlayerState::User)
             if (auto* target = manager.DiceOf(colour)->get<platform::TapTarget>()) target->setEnabled(false);
         manager.HasKilled(colour) = s.killed[arm];
     }
@@ -480,7 +480,7 @@ void applyBoard(GameManager& manager, const Saved& s) {
 
     // Carry on with what the match was waiting for.
     if (s.rest == Rest::Roll) {
-        if (AppController::SeatOf(turn) == PlayerState::Cpu) {
+        if (AppController::seatOf(turn) == PlayerState::Cpu) {
             platform::engine().SendMessage(diceObject, "HandleChilds");
             diceObject.get<platform::Animator>()->SetTrigger("new");
         } else {

@@ -103,7 +103,12 @@ void addMenuServices() {
 
     SceneObject& more = built("BtnMoreGames");
     more.addComponent<MoreGamesLink>().moreGamesLink =
-        "https://" + RateUs::storeHost + "/store/apps/developer?id=Orvandel";
+        RateUs::gamePage.empty() ? "https://" + RateUs::storeHost + "/store/apps/developer?id=Orvandel"
+                                 : RateUs::gamePage;
+    if (!RateUs::linksShown()) {
+        rate.SetActive(false);
+        more.SetActive(false);
+    }
 
     for (SceneObject* button : {&theme, &music, &effects, &rate, &more}) accentPlate(*button);
 }

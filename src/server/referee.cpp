@@ -143,7 +143,7 @@ struct Referee::Run {
         : game(game), setup(setup), rolls(rolls) {
         scenes::ResetProcessState();
         saved_match::install(std::make_unique<CapturingStorage>(std::move(saved), [this](const std::string& text) {
-            saves.push_back({text, events.size(), this->rolls, AppController::SeatOf(Coin::CurrentTurn)});
+            saves.push_back({text, events.size(), this->rolls, AppController::seatOf(Coin::CurrentTurn)});
         }));
         dice_source::install([this](int faces) { return fair_dice::roll(this->setup.diceSeed, ++this->rolls, faces); });
         MatchEvents::setListener([this](const MatchEvent& event) { events.push_back(event.dump()); });
@@ -158,8 +158,8 @@ struct Referee::Run {
 
     /// Seats the room's players as the process state says, the colours the computer takes over as its.
     void seat(const std::vector<PawnType>& computerPlays) {
-        for (std::size_t i = 0; i < 4; ++i) AppController::SeatOf(kPlayOrder[i]) = setup.seats[i];
-        for (PawnType colour : computerPlays) AppController::SeatOf(colour) = PlayerState::Cpu;
+        for (std::size_t i = 0; i < 4; ++i) AppController::seatOf(kPlayOrder[i]) = setup.seats[i];
+        for (PawnType colour : computerPlays) AppController::seatOf(colour) = PlayerState::Cpu;
     }
 
     void step() { game.backend.step(); }
@@ -263,7 +263,7 @@ std::variant<Advance, std::string> Referee::act(const MatchSetup& setup, const P
     game_->engine.loadSceneNow(scenes::Board);
     for (int i = 0; i < kResumeFrames; ++i) run.step();
     const std::size_t savesBefore = run.saves.size();
-    const bool computerTurn = AppController::SeatOf(Coin::CurrentTurn) == PlayerState::Cpu;
+    const bool computerTurn = AppController::seatOf(Coin::CurrentTurn) == PlayerState::Cpu;
     if (!computerTurn) {
         const Offer offer = currentOffer();
         if (!offers(offer, act)) return whyRefused(offer, act);

@@ -10,7 +10,7 @@ void LookSelection::Start() {
     const std::pair<bool, PawnType> seats[] = {
         {isGreen, PawnType::Green}, {isRed, PawnType::Red}, {isBlue, PawnType::Blue}, {isYellow, PawnType::Yellow}};
     for (const auto& [belongs, colour] : seats)
-        if (belongs && UserSelection::SeatOf(colour) == PlayerState::None) renderer->color = kEmptySeatTint;
+        if (belongs && UserSelection::seatOf(colour) == PlayerState::None) renderer->color = kEmptySeatTint;
 }
 
 void LookSelection::Selection() {

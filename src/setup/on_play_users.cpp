@@ -13,12 +13,12 @@ void OnPlayUsers::OnEnable() {
 }
 
 void OnPlayUsers::ShowState(PawnType colour) {
-    switch (AppController::SeatOf(colour)) {
+    switch (AppController::seatOf(colour)) {
     case PlayerState::Cpu: Cpu->SetActive(true); break;
     case PlayerState::None: None->SetActive(true); break;
     case PlayerState::User:
         // The person's own icon, as chosen on the seat: a man or a woman.
-        User->get<platform::SpriteRenderer>()->sprite = AppController::IconOf(colour);
+        User->get<platform::SpriteRenderer>()->sprite = AppController::iconOf(colour);
         User->SetActive(true);
         break;
     }

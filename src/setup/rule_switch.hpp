@@ -14,6 +14,8 @@ public:
     /// Not shown: a clear rule hides the switch's sprite instead.
     platform::Sprite Off;
 
+    bool isOn() const { return rule_; }
+
 protected:
     /// `logsWhenSet`: a tap that sets the rule writes its new value to the debug log.
     explicit RuleSwitch(house_rules::Index rule, bool logsWhenSet = false)

@@ -34,12 +34,12 @@ enum SeatCode : int { Computer = 0, Person = 1, PersonFemale = 2, Empty = 3 };
 constexpr int kEveryComputerNormal = 0b01010101;
 
 SeatCode codeOf(PawnType colour) {
-    switch (UserSelection::SeatOf(colour)) {
+    switch (UserSelection::seatOf(colour)) {
     case PlayerState::Cpu: return Computer;
     case PlayerState::None: return Empty;
     case PlayerState::User: break;
     }
-    return UserSelection::IconOf(colour).path == art::sprite::kIconFemale ? PersonFemale : Person;
+    return UserSelection::iconOf(colour).path == art::sprite::kIconFemale ? PersonFemale : Person;
 }
 
 int bitAt(int value, std::size_t index, int bits) {

@@ -16,10 +16,10 @@ void UserSelection::Start() {
     tapTarget_ = gameObject().get<platform::TapTarget>();
     playBttn->SetActive(false);
     const auto seat = Seat();
-    if (seat) IconOf(*seat) = droid;
+    if (seat) iconOf(*seat) = droid;
     ++AppController::numberOfPlayers;
     if (!seat) return;
-    SeatOf(*seat) = PlayerState::Cpu;
+    seatOf(*seat) = PlayerState::Cpu;
     AppController::LevelOf(*seat) = CpuLevel::Normal;
 }
 
@@ -30,9 +30,9 @@ void UserSelection::Update() {
 }
 
 void UserSelection::AdvanceSeat(PawnType colour) {
-    PlayerState& state = SeatOf(colour);
+    PlayerState& state = seatOf(colour);
     CpuLevel& level = AppController::LevelOf(colour);
-    platform::Sprite& icon = IconOf(colour);
+    platform::Sprite& icon = iconOf(colour);
     switch (state) {
     case PlayerState::User:
         if (femaleNext) {
@@ -62,13 +62,13 @@ void UserSelection::AdvanceSeat(PawnType colour) {
 }
 
 void UserSelection::ShowCaption(PawnType colour) {
-    switch (SeatOf(colour)) {
+    switch (seatOf(colour)) {
     case PlayerState::Cpu: {
         const CpuLevel level = AppController::LevelOf(colour);
         ShowNewGame(level == CpuLevel::Easy ? 4 : level == CpuLevel::Hard ? 5 : 0);
         break;
     }
-    case PlayerState::User: ShowNewGame(IconOf(colour).path == female.path ? 2 : 3); break;
+    case PlayerState::User: ShowNewGame(iconOf(colour).path == female.path ? 2 : 3); break;
     case PlayerState::None: ShowNewGame(1); break;
     }
 }
@@ -83,15 +83,15 @@ void UserSelection::ShowNewGame(int index) {
 void UserSelection::ShowSeat(PlayerState state, bool femaleIcon, CpuLevel level) {
     const auto seat = Seat();
     if (!seat) return;
-    SeatOf(*seat) = state;
+    seatOf(*seat) = state;
     AppController::LevelOf(*seat) = level;
     switch (state) {
-    case PlayerState::Cpu: IconOf(*seat) = droid; break;
+    case PlayerState::Cpu: iconOf(*seat) = droid; break;
     case PlayerState::User:
-        IconOf(*seat) = femaleIcon ? female : male;
+        iconOf(*seat) = femaleIcon ? female : male;
         femaleNext = !femaleIcon;
         break;
-    case PlayerState::None: IconOf(*seat) = none; break;
+    case PlayerState::None: iconOf(*seat) = none; break;
     }
     ShowCaption(*seat);
 }

@@ -24,9 +24,9 @@ public:
     static constexpr PlayerState& YellowPlayerState = core::appState.YellowPlayerState;
 
     /// The seat state of a colour.
-    static PlayerState& SeatOf(PawnType colour) { return AppController::SeatOf(colour); }
+    static PlayerState& seatOf(PawnType colour) { return AppController::seatOf(colour); }
     /// The icon chosen for a colour's seat, kept in the app state record.
-    static platform::Sprite& IconOf(PawnType colour) { return AppController::IconOf(colour); }
+    static platform::Sprite& iconOf(PawnType colour) { return AppController::iconOf(colour); }
 
     platform::SceneObject* playBttn = nullptr;
     bool IsGreen = false;
@@ -45,6 +45,8 @@ public:
 
     /// Whether this is the button of `colour`'s seat.
     bool isFor(PawnType colour) const { return Seat() == colour; }
+    /// The colour the scene gave this button, if any.
+    std::optional<PawnType> Seat() const;
     /// Seats `state` on this button's seat, with the female icon for a person when `femaleIcon` and `level`
     /// for the computer, and shows it as the taps that lead there would.
     void ShowSeat(PlayerState state, bool femaleIcon, CpuLevel level = CpuLevel::Normal);
@@ -54,8 +56,6 @@ protected:
     void Update() override;
 
 private:
-    /// The colour the scene gave this button, if any.
-    std::optional<PawnType> Seat() const;
     void AdvanceSeat(PawnType colour);
     /// Shows the caption of the seat's look.
     void ShowCaption(PawnType colour);

@@ -47,3 +47,16 @@ TEST(AppIconTest, ShowsTheDieOnTheTurnedCentreEdgeToEdgeAtEverySize) {
         }
     }
 }
+
+// The rounded icon, shown as it is where nothing masks it: clear corners, an opaque ground inside the
+// curve, and the die still in the middle.
+TEST(AppIconTest, RoundedIconHasClearCornersAroundAnOpaqueGround) {
+    const int size = 192;
+    const art::Image icon = art::appIcon(size, art::IconShape::Rounded);
+    const int last = size - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+        EXPECT_EQ(art::alphaOf(icon.pixel(x, y)), 0u);
+    for (auto [x, y] : {std::pair{size / 2, 1}, {1, size / 2}, {last - 1, size / 2}, {size / 2, last - 1}})
+        EXPECT_EQ(art::alphaOf(icon.pixel(x, y)), 255u) << x << "," << y;
+    EXPECT_TRUE(near(icon.pixel(size / 2 + size / 20, size / 2 + size / 50), art::palette::kWhite));
+}

@@ -6,6 +6,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "platform/engine/animator.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/tap_target.hpp"
 #include "platform/engine/ui.hpp"
@@ -116,32 +117,43 @@ TEST_F(BoardTest, APawnOfferedOneDieTakesItFromATapAnywhereElseOnItsChooser) {
         }
 }
 
+// In the design's window and on phones in portrait and landscape, at every cell.
 TEST_F(BoardTest, OnEveryCellTheChooserIsWholeOnScreenBesideThePawnAndClearOfTheCentre) {
     start({U, C, N, N});
     place(R, 0, 10);
     roll(2, 4);
     ASSERT_TRUE(pawn(R, 0).TakeInput || pawn(R, 0).TakeInput2);
-    const float halfView = 10;
     const float centreHalf = 1.5f; // the goal square in the middle of the cross
-    for (int cell = 1; cell < pawn(R, 0).FinalPosition; ++cell) {
-        SCOPED_TRACE(cell);
-        if (cell > board::kTrackCells && cell < pawn(R, 0).HomeStartIndex) continue;
-        place(R, 0, cell);
-        platform::SceneObject& chooser = pawn(R, 0).gameObject().child(0);
-        chooser.SetActive(false);
-        h.tap(pawnName(R, 0));
-        ASSERT_TRUE(chooser.activeInHierarchy());
-        const platform::Vec3 at = chooser.position();
-        const platform::Vec3 p = pawn(R, 0).gameObject().position();
-        EXPECT_LE(std::abs(at.x) + board::kChooserWidth / 2, halfView);
-        const float left = at.x - board::kChooserWidth / 2, right = at.x + board::kChooserWidth / 2;
-        const float bottom = at.y - board::kChooserHeight / 2, top = at.y + board::kChooserHeight / 2;
-        const platform::Vec3 c = board::kBoardCentre;
-        EXPECT_FALSE(right > c.x - centreHalf && left < c.x + centreHalf && top > c.y - centreHalf &&
-                     bottom < c.y + centreHalf)
-            << "over the centre";
-        EXPECT_GT(std::abs(at.y - c.y), std::abs(p.y - c.y)) << "on the pawn's side away from the middle";
-        EXPECT_TRUE(p.x >= left && p.x <= right) << "beside the pawn";
+    for (const auto& [width, height] : {std::pair{720, 1280}, {360, 640}, {390, 844}, {844, 390}}) {
+        h.resize(width, height);
+        const platform::Camera& camera = *platform::Camera::main();
+        const auto [halfW, halfH] = camera.halfExtents();
+        const platform::Vec3 eye = camera.gameObject().position();
+        for (int cell = 1; cell < pawn(R, 0).FinalPosition; ++cell) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " cell " + std::to_string(cell));
+            if (cell > board::kTrackCells && cell < pawn(R, 0).HomeStartIndex) continue;
+            place(R, 0, cell);
+            platform::SceneObject& chooser = pawn(R, 0).gameObject().child(0);
+            chooser.SetActive(false);
+            h.tap(pawnName(R, 0));
+            ASSERT_TRUE(chooser.activeInHierarchy());
+            const platform::Vec3 at = chooser.position();
+            const platform::Vec3 p = pawn(R, 0).gameObject().position();
+            const float left = at.x - board::kChooserWidth / 2, right = at.x + board::kChooserWidth / 2;
+            const float bottom = at.y - board::kChooserHeight / 2, top = at.y + board::kChooserHeight / 2;
+            EXPECT_TRUE(left >= eye.x - halfW && right <= eye.x + halfW && bottom >= eye.y - halfH &&
+                        top <= eye.y + halfH)
+                << "cut by the screen's edge";
+            const platform::Vec3 c = board::kBoardCentre;
+            EXPECT_FALSE(right > c.x - centreHalf && left < c.x + centreHalf && top > c.y - centreHalf &&
+                         bottom < c.y + centreHalf)
+                << "over the centre";
+            const bool roomAway = std::abs(p.y - c.y) + 1.15f + board::kChooserHeight <= halfH;
+            if (roomAway) {
+                EXPECT_GT(std::abs(at.y - c.y), std::abs(p.y - c.y)) << "on the pawn's side away from the middle";
+            }
+            EXPECT_TRUE(p.x >= left && p.x <= right) << "beside the pawn";
+        }
     }
 }
 

@@ -20,10 +20,10 @@ protected:
 
 TEST_F(AppStateRecord, TheGamesNamesReadAndWriteTheOneRecord) {
     UserSelection::BluePlayerState = PlayerState::Cpu;
-    EXPECT_EQ(AppController::SeatOf(PawnType::Blue), PlayerState::Cpu);
+    EXPECT_EQ(AppController::seatOf(PawnType::Blue), PlayerState::Cpu);
     EXPECT_EQ(core::appState.BluePlayerState, PlayerState::Cpu);
 
-    AppController::SeatOf(PawnType::Green) = PlayerState::None;
+    AppController::seatOf(PawnType::Green) = PlayerState::None;
     EXPECT_EQ(UserSelection::GreenPlayerState, PlayerState::None);
 
     Coin::CurrentTurn = PawnType::Yellow;

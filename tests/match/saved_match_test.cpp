@@ -399,10 +399,10 @@ TEST_F(ResumeAfterKill, AMatchSavedInEachFormatStillContinuesAsItWasLeft) {
         h->tap("BtnContinue");
         ASSERT_TRUE(h->runUntil([] { return !saved_match::resumePending(); }, 1));
 
-        EXPECT_EQ(AppController::SeatOf(R), U);
-        EXPECT_EQ(AppController::SeatOf(B), C);
-        EXPECT_EQ(AppController::SeatOf(Y), C);
-        EXPECT_EQ(AppController::SeatOf(G), N);
+        EXPECT_EQ(AppController::seatOf(R), U);
+        EXPECT_EQ(AppController::seatOf(B), C);
+        EXPECT_EQ(AppController::seatOf(Y), C);
+        EXPECT_EQ(AppController::seatOf(G), N);
         EXPECT_EQ(AppController::LevelOf(B), CpuLevel::Normal) << "a computer plays at Normal unless saved otherwise";
         EXPECT_EQ(AppController::NumOfCoins, 3);
         EXPECT_TRUE(AppController::SixAlsoBringsCoinOut);

@@ -33,7 +33,7 @@ protected:
         const double end = h.engine().clock().time + 5.0 * static_cast<double>(turns + 1);
         while (order.size() <= turns && h.engine().clock().time < end) {
             const PawnType turn = Coin::CurrentTurn;
-            if (UserSelection::SeatOf(turn) == PlayerState::User && AppController::isDiceReadyToRoll &&
+            if (UserSelection::seatOf(turn) == PlayerState::User && AppController::isDiceReadyToRoll &&
                 h.shown(diceName(turn)))
                 h.tap(diceName(turn));
             else h.step();

@@ -72,8 +72,8 @@ constexpr RestoredSeat kRestored[] = {
 void expectRestoredSeats(const Harness& h) {
     for (const auto& s : kRestored) {
         SCOPED_TRACE(s.button);
-        EXPECT_EQ(UserSelection::SeatOf(s.colour), s.state);
-        EXPECT_EQ(UserSelection::IconOf(s.colour).path, s.icon);
+        EXPECT_EQ(UserSelection::seatOf(s.colour), s.state);
+        EXPECT_EQ(UserSelection::iconOf(s.colour).path, s.icon);
         EXPECT_EQ(seatCaption(h, s.button), s.caption);
     }
     EXPECT_EQ(AppController::LevelOf(PawnType::Blue), CpuLevel::Hard);
@@ -146,7 +146,7 @@ TEST(SameAsLastTime, TheRulesKeptByAnEarlierBuildStillComeBack) {
     h.load(scenes::Seats);
     h.tap("BtnSameAsLast");
     ASSERT_TRUE(h.shown("LineUp"));
-    EXPECT_EQ(UserSelection::SeatOf(PawnType::Yellow), PlayerState::None);
+    EXPECT_EQ(UserSelection::seatOf(PawnType::Yellow), PlayerState::None);
     EXPECT_EQ(AppController::NumOfCoins, 3);
     EXPECT_TRUE(AppController::SixGivesAnotherTurn);
     EXPECT_TRUE(AppController::TurnOnKilling);

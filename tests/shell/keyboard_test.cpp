@@ -6,6 +6,7 @@
 #include "board/view_controller.hpp"
 #include "core/app_controller.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/services/narration_sink.hpp"
 #include "platform/services/url_opener.hpp"
 #include "scenes/scene_list.hpp"
 #include "setup/user_selection.hpp"
@@ -21,6 +22,17 @@ bool ringOn(const Harness& h, std::string_view object) {
     const platform::Vec3 at = h.object(object).position();
     return std::abs(ring.x - at.x) < 0.01f && std::abs(ring.y - at.y) < 0.01f;
 }
+
+/// Every sentence told while it lives.
+class Heard {
+public:
+    Heard() {
+        platform::setNarrationListener([this](const std::string& sentence) { sentences.push_back(sentence); });
+    }
+    ~Heard() { platform::setNarrationListener(nullptr); }
+    std::string last() const { return sentences.empty() ? std::string{} : sentences.back(); }
+    std::vector<std::string> sentences;
+};
 
 class KeyboardMatch : public BoardTest {
 protected:
@@ -137,6 +149,65 @@ TEST(KeyboardMenus, AnOpenDialogKeepsTheFocusOnItsOwnButtons) {
     h.pressKey(Key::Enter);
     h.step(30);
     EXPECT_FALSE(h.shown("QuitDialog"));
+}
+
+// Each focus move says what the focus is on, and a press that changes the focused control says its new
+// state: a screen reader can set up a match and pick a pawn from the keyboard alone.
+TEST(KeyboardSpeech, EveryFocusMoveAndChangeIsToldOnTheMenusSeatsAndRules) {
+    Harness h;
+    Heard heard;
+    h.load(scenes::MainMenu);
+    h.pressKey(Key::Tab);
+    EXPECT_EQ(heard.last(), "Play button");
+    h.pressKey(Key::Tab);
+    h.pressKey(Key::BackTab);
+    EXPECT_EQ(heard.last(), "Play button") << "a move back to the same control is told again";
+    while (!ringOn(h, "BtnSound")) h.pressKey(Key::Tab);
+    EXPECT_EQ(heard.last(), "Sound effects button");
+
+    h.load(scenes::Seats);
+    while (!ringOn(h, "SeatRed")) h.pressKey(Key::Tab);
+    EXPECT_EQ(heard.last(), "Red seat: Normal computer");
+    for (const char* next : {"Red seat: Hard computer", "Red seat: empty", "Red seat: person"}) {
+        h.pressKey(Key::Enter);
+        h.step(2);
+        EXPECT_EQ(heard.last(), next);
+    }
+    while (!ringOn(h, "Coins2")) h.pressKey(Key::Tab);
+    EXPECT_EQ(heard.last(), "2 pawns");
+    h.pressKey(Key::Enter);
+    h.step(2);
+    EXPECT_EQ(heard.last(), "2 pawns, chosen");
+
+    h.load(scenes::Rules);
+    while (!ringOn(h, "SafeCells")) h.pressKey(Key::Tab);
+    const std::string before = heard.last();
+    h.pressKey(Key::Enter);
+    h.step(2);
+    EXPECT_TRUE((before == "Show the safe cells: on" && heard.last() == "Show the safe cells: off") ||
+                (before == "Show the safe cells: off" && heard.last() == "Show the safe cells: on"))
+        << before << " then " << heard.last();
+    while (!ringOn(h, "ComputerSpeed")) h.pressKey(Key::Tab);
+    EXPECT_EQ(heard.last().rfind("Computer speed: ", 0), 0u) << heard.last();
+}
+
+TEST_F(KeyboardMatch, AFocusedPawnIsToldWithItsCellAndTheDiceItCanMoveBy) {
+    Heard heard;
+    start({U, C, N, N});
+    place(R, 0, 31);
+    place(R, 2, 40);
+    h.forceDice(4, 2);
+    press({Key::Space});
+    waitFor("dispatch");
+    press({Key::Tab});
+    EXPECT_EQ(heard.last(), "Pawn 1 on cell 31, can move 4 or 2");
+    press({Key::Tab});
+    EXPECT_EQ(heard.last(), "Pawn 3 on cell 40, can move 4 or 2");
+    press({Key::Enter});
+    h.step(12);
+    EXPECT_EQ(heard.last(), "Move by 4") << "the focus follows into the chooser";
+    press({Key::Tab});
+    EXPECT_EQ(heard.last(), "Move by 2");
 }
 
 // The rate-us prompt opens over a person's turn while the focus is on a pawn: the keys that played the board

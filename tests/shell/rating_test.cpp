@@ -189,3 +189,43 @@ TEST_F(RatingTest, ATapElsewhereOpensNothing) {
 }
 
 } // namespace
+
+/// A build without an app store (the browser's), with `gamePage` as its own page, for one test.
+class WithoutStore {
+public:
+    explicit WithoutStore(std::string gamePage) {
+        RateUs::storeLinks = false;
+        RateUs::gamePage = std::move(gamePage);
+    }
+    ~WithoutStore() {
+        RateUs::storeLinks = true;
+        RateUs::gamePage.clear();
+    }
+};
+
+TEST_F(ShellTest, WithoutAStoreRateAndMoreGamesOpenTheGamesOwnPage) {
+    const WithoutStore build("https://tablorix.example.org/");
+    h.load(scenes::MainMenu);
+    h.step(60);
+    h.tap("BtnRate");
+    h.step(30);
+    h.tap("BtnMoreGames");
+    EXPECT_THAT(opened, ElementsAre("https://tablorix.example.org/", "https://tablorix.example.org/"));
+}
+
+TEST_F(ShellTest, WithoutAStoreOrAPageTheLinksAreHiddenAndNoRatingIsAskedFor) {
+    const WithoutStore build("");
+    h.load(scenes::MainMenu);
+    h.step(60);
+    EXPECT_FALSE(h.shown("BtnRate"));
+    EXPECT_FALSE(h.shown("BtnMoreGames"));
+    h.pressBack();
+    h.step(30);
+    EXPECT_TRUE(h.shown("QuitDialog")) << "the back key offers to quit, not to rate";
+    EXPECT_FALSE(h.shown("RateUsDialog"));
+
+    h.load(scenes::Board);
+    h.engine().SendMessage(h.object("Main Camera"), "DB");
+    EXPECT_FALSE(h.shown("RateUsGamePlay")) << "no rating prompt after a homecoming";
+    EXPECT_THAT(opened, IsEmpty());
+}

@@ -57,7 +57,7 @@ void BoardTest::choose(PawnType colour, int index, int die) {
 
 void BoardTest::roll(int die1, int die2) {
     h.forceDice(die1, die2);
-    if (UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User)
+    if (UserSelection::seatOf(Coin::CurrentTurn) == PlayerState::User)
         h.tap("Dice" + std::string(colourName(Coin::CurrentTurn)));
     waitFor("dispatch");
 }

@@ -81,10 +81,10 @@ test('the page loads without a console error, draws the menu, and rests while no
 
   // Spoken narration goes through the page's live region; the canvas has a name of its own.
   await page.evaluate(() => window.tablorixNarrate('Red rolled a five and a two.'));
-  assert.equal(await page.textContent('#narration[aria-live="polite"]'), 'Red rolled a five and a two.');
+  assert.equal(await page.textContent('#narration[aria-live="polite"] > :last-child'), 'Red rolled a five and a two.');
   assert.match(await page.getAttribute('#canvas', 'aria-label'), /Tablorix/);
 
-  // The page itself never scrolls or zooms under a finger.
+  // The page itself never scrolls, and stands unzoomed until two fingers pinch it.
   const scroll = await page.evaluate(() => [document.documentElement.scrollHeight, innerHeight, visualViewport.scale]);
   assert.equal(scroll[0], scroll[1]);
   assert.equal(scroll[2], 1);
@@ -92,95 +92,46 @@ test('the page loads without a console error, draws the menu, and rests while no
   await context.close();
 });
 
-// Where a person sees the die to tap on a pawn's chooser: the bubble stands above a pawn of the board's
-// upper half and below one of the lower half, leaning outwards on a side arm; a die offered alone fills
-// it, two sit side by side.
-function chooserButton(pawn, [first, second]) {
-  const centre = phone.objectPosition(BOARD, 'BoardCentre');
-  const dx = pawn.x - centre.x;
-  const lean = Math.abs(dx) > Math.abs(pawn.y - centre.y) ? Math.sign(dx) * 0.7 : 0;
-  const below = pawn.y < centre.y;
-  const side = first && second ? -0.55 : 0;
-  return { x: pawn.x + lean + side, y: pawn.y + (below ? -1.15 - 0.13 : 1.15 + 0.13) };
-}
-
 // The match events since event `from`.
 function eventsSince(page, from) {
   return page.evaluate((n) => window.tablorixEvents.slice(n), from);
 }
 
-// On the seat screen: Red becomes a person, the computers keep the other seats, and the match starts;
-// it returns once the first turn is handed over.
-async function seatRedAndStart(page) {
-  // The Normal computer → the Hard computer → empty → a person.
-  for (let tap = 0; tap < 3; ++tap) {
-    await phone.tapObject(page, SEATS, 'SeatRed');
-    await page.waitForTimeout(400);
-  }
-  await phone.tapObject(page, SEATS, 'Coins4');
-  await page.waitForTimeout(600);
-  await phone.tapObject(page, SEATS, 'BtnPlay');
-  await page.waitForTimeout(1200); // the line-up slides in
-  await phone.tapObject(page, SEATS, 'BtnStart');
-  await phone.waitForScene(page, BOARD);
-  await page.waitForFunction(() => window.tablorixEvents.some((e) => e.e === 'turn'));
-}
-
 test('a person taps into a match, rolls Red\'s dice and the match goes on', async () => {
-  const { context, page, errors } = await openOnMenu(800);
+  const context = await phoneContext();
+  // The page asks for sound only at a tap (Playwright runs its own scripts in the page as if with a
+  // gesture, so the browser itself may let an audio context run from the start).
+  await context.addInitScript(() => {
+    window.soundAskedFor = 0;
+    const resume = AudioContext.prototype.resume;
+    AudioContext.prototype.resume = function () {
+      window.soundAskedFor += 1;
+      return resume.call(this);
+    };
+  });
+  const { page, errors } = await phone.openPhone(context, served.url);
+  await phone.waitForScene(page, MENU);
+  await page.waitForTimeout(800);
   const audio = () => page.evaluate(() => window.Module.SDL2.audioContext.state);
-  assert.equal(await audio(), 'suspended', 'no sound before the first tap');
+  assert.equal(await page.evaluate(() => window.soundAskedFor), 0, 'no sound before the first tap');
   await phone.tapObject(page, MENU, 'BtnPlay');
   await phone.waitForScene(page, SEATS);
   await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 })
     .catch(async () => assert.fail(`sound did not start with the first tap (${await audio()})`));
   await page.waitForTimeout(800);
-  await seatRedAndStart(page);
+  await phone.seatRedAndStart(page);
   assert.equal((await eventsSince(page, 0))[0].colour, 'Red', 'Red plays first');
   assert.equal(await page.evaluate(() => window.tablorixScreenAwake), true, 'the screen is kept awake in a match');
 
-  // Red plays as a person would: the dice when they are offered, then a marked pawn (in its yard, or on
-  // the board and then a die on its chooser) until another colour has the turn.
-  const tiles = phone.sceneLayout(BOARD);
-  let seen = 0;
-  let rolled = false;
-  const deadline = Date.now() + 60000;
-  for (;;) {
-    assert.ok(Date.now() < deadline, 'the match stalled on Red\'s turn');
-    const fresh = await eventsSince(page, seen);
-    seen += fresh.length;
-    if (fresh.some((e) => e.e === 'turn' && e.colour !== 'Red') && rolled) break;
-    const last = fresh.filter((e) => e.colour === 'Red' && ['turn', 'again', 'dispatch', 'stop'].includes(e.e)).pop();
-    if (!last) {
-      await page.waitForTimeout(200);
-      continue;
-    }
-    if (last.e === 'turn' || last.e === 'again') {
-      await page.waitForTimeout(500);
-      await phone.tapObject(page, BOARD, 'DiceRed');
-      await page.waitForFunction((n) => window.tablorixEvents.slice(n).some((e) => e.e === 'roll'), seen);
-      rolled = true;
-    } else if (last.e === 'dispatch') {
-      const pawn = last.marks.findIndex(([one, two]) => one || two);
-      if (pawn < 0) continue; // nothing to move: the turn passes by itself
-      await page.waitForTimeout(600);
-      const cell = last.cells.Red[pawn];
-      if (cell <= 0) {
-        await phone.tapObject(page, BOARD, `RedPawn${pawn}`);
-      } else {
-        const tile = phone.objectPosition(BOARD, String(cell));
-        await phone.tapWorld(page, tile);
-        await page.waitForTimeout(500);
-        await phone.tapWorld(page, chooserButton(tile, last.marks[pawn]));
-      }
-    }
-    await page.waitForTimeout(300);
-  }
-  const all = await eventsSince(page, 0);
+  // Red plays as a person would until another colour has the turn.
+  const all = await phone.playRed(page, (events) => {
+    const roll = events.findIndex((e) => e.e === 'roll' && e.colour === 'Red');
+    return roll >= 0 && events.slice(roll).some((e) => e.e === 'turn' && e.colour !== 'Red');
+  });
   const roll = all.find((e) => e.e === 'roll' && e.colour === 'Red');
   assert.ok(roll && roll.d1 >= 1 && roll.d1 <= 6 && roll.d2 >= 1 && roll.d2 <= 6, 'Red rolled two dice');
   // The computers play on by themselves.
-  await page.waitForFunction((n) => window.tablorixEvents.slice(n).some((e) => e.e === 'roll' && e.colour !== 'Red'), seen, { timeout: 20000 });
+  await page.waitForFunction((n) => window.tablorixEvents.slice(n).some((e) => e.e === 'roll' && e.colour !== 'Red'), all.length, { timeout: 20000 });
   fs.writeFileSync(path.join(phone.repo, 'build/web-phone-match.png'), await page.screenshot());
   assert.deepEqual(errors, []);
   await context.close();
@@ -191,10 +142,10 @@ test('a match left by a reload is offered again, and from the keyboard alone it 
   await phone.tapObject(page, MENU, 'BtnPlay');
   await phone.waitForScene(page, SEATS);
   await page.waitForTimeout(800);
-  await seatRedAndStart(page);
+  await phone.seatRedAndStart(page);
   // The game's own sentence reaches the live region, and the match at rest is in local storage.
   await page.waitForFunction(() => document.getElementById('narration').textContent !== '', null, { timeout: 5000 });
-  assert.equal(await page.textContent('#narration'), 'Red: your turn, tap the dice');
+  assert.equal(await page.textContent('#narration > :last-child'), 'Red: your turn, tap the dice');
   const saved = await page.evaluate(() => localStorage.getItem('tablorix-saved-match'));
   assert.match(saved ?? '', /^tablorix-match 2\n/, 'the match waiting for Red\'s roll is saved');
 
@@ -211,11 +162,13 @@ test('a match left by a reload is offered again, and from the keyboard alone it 
   await page.evaluate(() => {
     window.heard = [];
     const region = document.getElementById('narration');
-    new MutationObserver(() => window.heard.push(region.textContent)).observe(region, { childList: true });
+    new MutationObserver((records) => {
+      for (const record of records) for (const line of record.addedNodes) window.heard.push(line.textContent);
+    }).observe(region, { childList: true });
   });
   await page.waitForTimeout(1000);
   assert.deepEqual(await eventsSince(page, 0), [], 'the continued match waits for Red, as it was left');
-  assert.equal(await page.textContent('#narration'), 'Red: your turn, tap the dice', 'and says so');
+  assert.equal(await page.textContent('#narration > :last-child'), 'Red: your turn, tap the dice', 'and says so');
   await page.keyboard.press('Space');
   await page.waitForFunction(() => window.tablorixEvents.some((e) => e.e === 'roll'), null, { timeout: 5000 });
   const roll = (await eventsSince(page, 0)).find((e) => e.e === 'roll');

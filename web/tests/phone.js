@@ -116,7 +116,80 @@ async function samplePng(context, png, points) {
   }
 }
 
+const SEATS = 2, BOARD = 4;
+
+// On the seat screen: Red becomes a person, the computers keep the other seats, each colour gets
+// `pawns` pawns, and the match starts; it returns once the first turn is handed over.
+async function seatRedAndStart(page, pawns = 4) {
+  // The Normal computer → the Hard computer → empty → a person.
+  for (let tap = 0; tap < 3; ++tap) {
+    await tapObject(page, SEATS, 'SeatRed');
+    await page.waitForTimeout(400);
+  }
+  await tapObject(page, SEATS, `Coins${pawns}`);
+  await page.waitForTimeout(600);
+  await tapObject(page, SEATS, 'BtnPlay');
+  await page.waitForTimeout(1200); // the line-up slides in
+  await tapObject(page, SEATS, 'BtnStart');
+  await waitForScene(page, BOARD);
+  await page.waitForFunction(() => window.tablorixEvents.some((e) => e.e === 'turn'));
+}
+
+// Where a person sees the die to tap on a pawn's chooser: the bubble stands above a pawn of the board's
+// upper half and below one of the lower half, leaning outwards on a side arm; a die offered alone fills
+// it, two sit side by side.
+function chooserButton(pawn, [first, second]) {
+  const centre = objectPosition(BOARD, 'BoardCentre');
+  const dx = pawn.x - centre.x;
+  const lean = Math.abs(dx) > Math.abs(pawn.y - centre.y) ? Math.sign(dx) * 0.7 : 0;
+  const below = pawn.y < centre.y;
+  const side = first && second ? -0.55 : 0;
+  return { x: pawn.x + lean + side, y: pawn.y + (below ? -1.15 - 0.13 : 1.15 + 0.13) };
+}
+
+// Plays Red's turns on the board as a person does, by taps: the dice when they are offered, then the
+// first marked pawn (in its yard, or on the board and then a die on its chooser). Returns once
+// `done(events)` holds for the match events so far, or fails after `seconds`.
+async function playRed(page, done, seconds = 60) {
+  let seen = 0;
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    if (Date.now() > deadline) {
+      const tail = (await page.evaluate(() => window.tablorixEvents)).slice(-4).map((e) => JSON.stringify(e));
+      throw new Error(`the match stalled on Red's turn after ${tail.join(' ')}`);
+    }
+    const all = await page.evaluate(() => window.tablorixEvents);
+    const fresh = all.slice(seen);
+    seen = all.length;
+    if (done(all)) return all;
+    const last = fresh.filter((e) => e.colour === 'Red' && ['turn', 'again', 'dispatch', 'stop'].includes(e.e)).pop();
+    if (!last) {
+      await page.waitForTimeout(200);
+      continue;
+    }
+    if (last.e === 'turn' || last.e === 'again') {
+      await page.waitForTimeout(500);
+      await tapObject(page, BOARD, 'DiceRed');
+      await page.waitForFunction((n) => window.tablorixEvents.slice(n).some((e) => e.e === 'roll'), seen);
+    } else if (last.e === 'dispatch') {
+      const pawn = last.marks.findIndex(([one, two]) => one || two);
+      if (pawn < 0) continue; // nothing to move: the turn passes by itself
+      await page.waitForTimeout(600);
+      const cell = last.cells.Red[pawn];
+      if (cell <= 0) {
+        await tapObject(page, BOARD, `RedPawn${pawn}`);
+      } else {
+        const tile = objectPosition(BOARD, String(cell));
+        await tapWorld(page, tile);
+        await page.waitForTimeout(500);
+        await tapWorld(page, chooserButton(tile, last.marks[pawn]));
+      }
+    }
+    await page.waitForTimeout(300);
+  }
+}
+
 module.exports = {
   PHONE, repo, webBuild, nodeGame, launch, serveBuild, sceneLayout, objectPosition, worldToPage, tapWorld, tapObject,
-  openPhone, waitForScene, samplePng,
+  openPhone, waitForScene, samplePng, chooserButton, seatRedAndStart, playRed,
 };

@@ -69,3 +69,9 @@ void runInBrowser(Engine& engine, int firstScene, std::function<void()> afterFra
 
 /// The page's back gesture (a history step back) and its own back handling call this.
 extern "C" EMSCRIPTEN_KEEPALIVE void tablorix_press_back() { platform::web::pressBack(); }
+
+/// The page is hidden (0) or shown again (1): a hidden page asks for no frames at all.
+extern "C" EMSCRIPTEN_KEEPALIVE void tablorix_set_page_shown(int shown) {
+    if (shown != 0) emscripten_resume_main_loop();
+    else emscripten_pause_main_loop();
+}

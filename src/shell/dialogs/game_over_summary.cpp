@@ -13,7 +13,7 @@ void GameOverSummary::OnEnable() {
         rows[i]->SetActive(i < places.size());
         if (i >= places.size()) continue;
         const PawnType colour = places[i];
-        const bool person = AppController::SeatOf(colour) == PlayerState::User;
+        const bool person = AppController::seatOf(colour) == PlayerState::User;
         rows[i]->get<platform::TextElement>()->text =
             placeName(i + 1) + ": " + std::string(colourName(colour)) + (person ? "  (You)" : "");
     }

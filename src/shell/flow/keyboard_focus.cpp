@@ -16,7 +16,9 @@
 #include "platform/engine/sprite_renderer.hpp"
 #include "platform/engine/tap_target.hpp"
 #include "platform/engine/ui.hpp"
+#include "platform/services/narration_sink.hpp"
 #include "setup/user_selection.hpp"
+#include "shell/flow/focus_speech.hpp"
 
 namespace {
 
@@ -41,7 +43,7 @@ ViewController* boardOf() {
 /// A person's turn on the board, with no dialog over it.
 bool personToPlay(const ViewController* board) {
     return board && !AppController::_isDialogue && !AppController::IsGameOver &&
-           UserSelection::SeatOf(Coin::CurrentTurn) == PlayerState::User;
+           UserSelection::seatOf(Coin::CurrentTurn) == PlayerState::User;
 }
 
 /// The chooser of the colour on turn that is open, if one is.
@@ -91,7 +93,7 @@ void KeyboardFocus::Start() {
     mark_->SetActive(false);
 }
 
-std::vector<SceneObject*> KeyboardFocus::Ring() const {
+std::vector<SceneObject*> KeyboardFocus::focusRing() const {
     ViewController* board = boardOf();
     if (personToPlay(board)) {
         std::vector<SceneObject*> ring = boardRing(*board);
@@ -109,7 +111,7 @@ std::vector<SceneObject*> KeyboardFocus::Ring() const {
     return ring;
 }
 
-void KeyboardFocus::MoveFocus(const std::vector<SceneObject*>& ring, int step) {
+void KeyboardFocus::moveFocus(const std::vector<SceneObject*>& ring, int step) {
     if (ring.empty()) {
         focused_ = nullptr;
         return;
@@ -123,7 +125,7 @@ void KeyboardFocus::MoveFocus(const std::vector<SceneObject*>& ring, int step) {
     focused_ = ring[static_cast<std::size_t>(((at - ring.begin()) + step + size) % size)];
 }
 
-void KeyboardFocus::Press(SceneObject& control) {
+void KeyboardFocus::press(SceneObject& control) {
     const auto point = Utility::hitPoint(*control.get<platform::TapTarget>());
     const platform::Camera* camera = platform::Camera::main();
     if (!point || !camera) return;
@@ -132,18 +134,18 @@ void KeyboardFocus::Press(SceneObject& control) {
     releaseAt_ = platform::Vec2{screen.x, screen.y};
 }
 
-void KeyboardFocus::PickDie(const std::vector<SceneObject*>& ring, int die) {
+void KeyboardFocus::pickDie(const std::vector<SceneObject*>& ring, int die) {
     ViewController* board = boardOf();
     if (!personToPlay(board)) return;
     const std::string name = die == 1 ? "Die1Button" : "Die2Button";
     if (SceneObject* chooser = openChooser(*board)) {
-        if (SceneObject* button = chooser->findChild(name); button && contains(ring, button)) Press(*button);
+        if (SceneObject* button = chooser->findChild(name); button && contains(ring, button)) press(*button);
         return;
     }
     if (ring.empty() || !ring.front()->get<Coin>()) return;
     SceneObject& pawn = contains(ring, focused_) ? *focused_ : *ring.front();
     focused_ = &pawn;
-    Press(pawn);
+    press(pawn);
     // A pawn on the board opens its chooser first; a pawn in its yard comes out on the tap itself.
     if (pawn.get<Coin>()->CurrentTilePosition >= 1) {
         diePawn_ = &pawn;
@@ -152,7 +154,7 @@ void KeyboardFocus::PickDie(const std::vector<SceneObject*>& ring, int die) {
     }
 }
 
-void KeyboardFocus::ShowRing() {
+void KeyboardFocus::showRing() {
     if (focused_ && !platform::engine().isLive(focused_)) focused_ = nullptr;
     // The focus follows a pawn into its chooser as the chooser opens.
     if (focused_ && focused_->get<Coin>() && focused_->child(0).activeInHierarchy())
@@ -188,24 +190,36 @@ void KeyboardFocus::Update() {
         SceneObject* button =
             chooser.activeInHierarchy() ? chooser.findChild(pendingDie_ == 1 ? "Die1Button" : "Die2Button") : nullptr;
         if (button && button->get<platform::Button>()->interactable) {
-            Press(*button);
+            press(*button);
             diePawn_ = nullptr;
         } else if (--dieFramesLeft_ <= 0) {
             diePawn_ = nullptr;
         }
     }
     if (input.anyKeyWentDown() && !releaseAt_) {
-        const std::vector<SceneObject*> ring = Ring();
+        const std::vector<SceneObject*> ring = focusRing();
         SceneObject* dice = readyDice(boardOf());
-        if (input.keyWentDown(Key::Tab) || input.keyWentDown(Key::Down) || input.keyWentDown(Key::Right))
-            MoveFocus(ring, 1);
-        else if (input.keyWentDown(Key::BackTab) || input.keyWentDown(Key::Up) || input.keyWentDown(Key::Left))
-            MoveFocus(ring, -1);
-        else if (input.keyWentDown(Key::Enter) && contains(ring, focused_)) Press(*focused_);
-        else if ((input.keyWentDown(Key::Space) || input.keyWentDown(Key::Enter)) && dice) Press(*dice);
-        else if (input.keyWentDown(Key::Enter)) MoveFocus(ring, 0);
+        if (input.keyWentDown(Key::Tab) || input.keyWentDown(Key::Down) || input.keyWentDown(Key::Right)) {
+            moveFocus(ring, 1);
+            spoken_.clear();
+        } else if (input.keyWentDown(Key::BackTab) || input.keyWentDown(Key::Up) || input.keyWentDown(Key::Left)) {
+            moveFocus(ring, -1);
+            spoken_.clear();
+        } else if (input.keyWentDown(Key::Enter) && contains(ring, focused_)) press(*focused_);
+        else if ((input.keyWentDown(Key::Space) || input.keyWentDown(Key::Enter)) && dice) press(*dice);
+        else if (input.keyWentDown(Key::Enter)) moveFocus(ring, 0);
         else if (input.keyWentDown(Key::Digit1) || input.keyWentDown(Key::Digit2))
-            PickDie(ring, input.keyWentDown(Key::Digit1) ? 1 : 2);
+            pickDie(ring, input.keyWentDown(Key::Digit1) ? 1 : 2);
     }
-    if (focused_ || mark_->activeSelf()) ShowRing();
+    if (focused_ || mark_->activeSelf()) showRing();
+    announce();
+}
+
+void KeyboardFocus::announce() {
+    if (!focused_ || !mark_->activeSelf()) {
+        spoken_.clear();
+        return;
+    }
+    std::string said = focusSpeech(*focused_);
+    if (said != spoken_) platform::narrate(spoken_ = std::move(said));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/component.hpp"
@@ -11,7 +12,8 @@
 /// over the controls a tap could reach, top to bottom and left to right; Enter presses the focused one.
 /// On the board during a person's turn the ring goes over the pawns that may move, or over the open
 /// chooser's dice; Space (or Enter with nothing focused) rolls the dice, and 1 or 2 moves the focused
-/// pawn by that die. Every press is a tap on the control, through the same input as a finger's.
+/// pawn by that die. Every press is a tap on the control, through the same input as a finger's. Each
+/// focus move, and each change of the focused control, is told through the narration.
 class KeyboardFocus : public platform::Component {
 protected:
     void Start() override;
@@ -19,14 +21,18 @@ protected:
 
 private:
     /// The controls the focus moves over now, in order.
-    std::vector<platform::SceneObject*> Ring() const;
-    void MoveFocus(const std::vector<platform::SceneObject*>& ring, int step);
+    std::vector<platform::SceneObject*> focusRing() const;
+    void moveFocus(const std::vector<platform::SceneObject*>& ring, int step);
     /// Presses `control` this frame and lets go in the next, as a quick tap.
-    void Press(platform::SceneObject& control);
-    void PickDie(const std::vector<platform::SceneObject*>& ring, int die);
-    void ShowRing();
+    void press(platform::SceneObject& control);
+    void pickDie(const std::vector<platform::SceneObject*>& ring, int die);
+    void showRing();
+    /// Tells what the focus is on when that changed since it was last told.
+    void announce();
 
     platform::SceneObject* focused_ = nullptr;
+    /// What was last said of the focused control; a move or a change of its state is said again.
+    std::string spoken_;
     platform::SceneObject* mark_ = nullptr;
     std::optional<platform::Vec2> releaseAt_; // screen point of the press to lift
     /// A die to pick once the chooser of `diePawn_` has opened.

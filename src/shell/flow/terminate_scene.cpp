@@ -9,6 +9,7 @@
 #include "platform/engine/messages.hpp"
 #include "platform/services/preferences.hpp"
 #include "shell/dialogs/quit_game.hpp"
+#include "shell/rating/rate_us.hpp"
 
 namespace {
 
@@ -114,7 +115,9 @@ void TerminateScene::HandleBackKey() {
         // Back closes the open dialog first; only with none open does it offer one.
         if (rateUsDialog->activeInHierarchy()) EscapeDialog = rateUsDialog;
         else if (quitdialog->activeInHierarchy()) EscapeDialog = quitdialog;
-        else EscapeDialog = platform::preferences().GetInt("RateUs") == 0 ? rateUsDialog : quitdialog;
+        else
+            EscapeDialog =
+                platform::preferences().GetInt("RateUs") == 0 && RateUs::linksShown() ? rateUsDialog : quitdialog;
         ToggleEscapeDialog(*EscapeDialog);
     } else if (closedFirst && closedFirst->activeInHierarchy()) {
         QuitGame::Close(*closedFirst);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/messages.hpp"
 #include "platform/services/preferences.hpp"
+#include "shell/rating/rate_us.hpp"
 
 bool ActiveRateUSGamePLay::answer(std::string_view name) {
     static constexpr platform::Message<ActiveRateUSGamePLay> table[] = {
@@ -11,7 +12,7 @@ bool ActiveRateUSGamePLay::answer(std::string_view name) {
 }
 
 void ActiveRateUSGamePLay::DB() {
-    if (offered_ || platform::preferences().GetInt("RateUs") != 0) return;
+    if (offered_ || !RateUs::linksShown() || platform::preferences().GetInt("RateUs") != 0) return;
     offered_ = true;
     rateUsDb->SetActive(true);
 }
