@@ -148,7 +148,9 @@ TEST_F(BoardTest, OnEveryCellTheChooserIsWholeOnScreenBesideThePawnAndClearOfThe
             EXPECT_FALSE(right > c.x - centreHalf && left < c.x + centreHalf && top > c.y - centreHalf &&
                          bottom < c.y + centreHalf)
                 << "over the centre";
-            const bool roomAway = std::abs(p.y - c.y) + 1.15f + board::kChooserHeight <= halfH;
+            // The room between the pawn and the view's edge on its side away from the middle.
+            const float roomToEdge = p.y > c.y ? eye.y + halfH - p.y : p.y - (eye.y - halfH);
+            const bool roomAway = 1.15f + board::kChooserHeight <= roomToEdge;
             if (roomAway) {
                 EXPECT_GT(std::abs(at.y - c.y), std::abs(p.y - c.y)) << "on the pawn's side away from the middle";
             }
