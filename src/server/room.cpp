@@ -44,14 +44,23 @@ std::optional<std::size_t> seatOfColour(std::string_view colour) {
     return std::nullopt;
 }
 
+std::optional<SeatChoice> seatChoiceFromName(std::string_view name) {
+    if (name == "computer-easy") return SeatChoice{SeatKind::Computer, CpuLevel::Easy};
+    if (name == "computer-hard") return SeatChoice{SeatKind::Computer, CpuLevel::Hard};
+    const std::optional<SeatKind> kind = seatKindFromName(name);
+    if (!kind) return std::nullopt;
+    return SeatChoice{*kind};
+}
+
 Json roomToJson(const Room& room) {
     Json devices = Json::array();
     for (const Device& d : room.devices)
         devices.push_back({{"name", d.name}, {"token", d.token}, {"dropped", d.droppedAt}});
-    Json seats = Json::array(), setupSeats = Json::array();
+    Json seats = Json::array(), setupSeats = Json::array(), levels = Json::array();
     for (std::size_t i = 0; i < 4; ++i) {
         seats.push_back(seatKindName(room.seats[i]));
         setupSeats.push_back(static_cast<int>(room.setup.seats[i]));
+        levels.push_back(static_cast<int>(room.setup.levels[i]));
     }
     const HouseRules& r = room.setup.rules;
     return {{"code", room.code},
@@ -61,6 +70,7 @@ Json roomToJson(const Room& room) {
             {"devices", devices},
             {"setup",
              {{"seats", setupSeats},
+              {"levels", levels},
               {"rules", r.on},
               {"pawns", room.setup.pawns},
               {"look2", room.setup.look2},
@@ -99,6 +109,14 @@ std::optional<Room> roomFromJson(const Json& j) {
         const Json& rules = j.at("setup").at("rules");
         if (rules.size() != room.setup.rules.on.size()) return std::nullopt;
         for (std::size_t i = 0; i < rules.size(); ++i) room.setup.rules.on[i] = rules.at(i).get<bool>();
+        // Rooms kept before computer levels existed play their computers at Normal.
+        if (j.at("setup").contains("levels")) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                const std::optional<CpuLevel> level = levelFromNumber(j.at("setup").at("levels").at(i).get<int>());
+                if (!level) return std::nullopt;
+                room.setup.levels[i] = *level;
+            }
+        }
         room.setup.pawns = j.at("setup").at("pawns").get<int>();
         room.setup.look2 = j.at("setup").at("look2").get<bool>();
         room.setup.seed = j.at("setup").at("seed").get<std::uint64_t>();

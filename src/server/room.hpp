@@ -45,6 +45,13 @@ std::optional<Room> roomFromJson(const nlohmann::json& json);
 
 std::string_view seatKindName(SeatKind kind);
 std::optional<SeatKind> seatKindFromName(std::string_view name);
+/// A seat as a room's creator names it: its kind and, for a computer, its level
+/// ("computer-easy", "computer" for Normal, "computer-hard").
+struct SeatChoice {
+    SeatKind kind;
+    CpuLevel level = CpuLevel::Normal;
+};
+std::optional<SeatChoice> seatChoiceFromName(std::string_view name);
 /// The seat index (red, blue, yellow, green) of a colour's name, or nothing.
 std::optional<std::size_t> seatOfColour(std::string_view colour);
 

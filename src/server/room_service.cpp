@@ -102,6 +102,7 @@ Json RoomService::roomMessage(const Room& room) const {
     for (std::size_t i = 0; i < 4; ++i)
         seats.push_back({{"colour", colourName(kPlayOrder[i])},
                          {"kind", seatKindName(room.seats[i])},
+                         {"level", levelName(room.setup.levels[i])},
                          {"device", room.holders[i]}});
     for (const Device& d : room.devices) devices.push_back({{"name", d.name}, {"connected", d.connected}});
     return {{"t", "room"},    {"room", room.code},  {"stage", kStages[static_cast<std::size_t>(room.stage)]},
@@ -153,9 +154,12 @@ std::vector<Outgoing> RoomService::create(ConnectionId from, const Json& m, doub
     Room room;
     for (std::size_t i = 0; i < 4; ++i) {
         const Json& s = m["seats"][i];
-        const std::optional<SeatKind> kind = s.is_string() ? seatKindFromName(s.get<std::string>()) : std::nullopt;
-        if (!kind) return refuse(from, "a seat is one of person, open, computer and empty");
-        room.seats[i] = *kind;
+        const std::optional<SeatChoice> choice =
+            s.is_string() ? seatChoiceFromName(s.get<std::string>()) : std::nullopt;
+        if (!choice)
+            return refuse(from, "a seat is one of person, open, computer (or computer-easy, computer-hard) and empty");
+        room.seats[i] = choice->kind;
+        room.setup.levels[i] = choice->level;
     }
     if (m.contains("name") && !isName(m["name"])) return refuse(from, "a name is 1 to 40 printable characters");
     if (m.contains("pawns") &&

@@ -42,10 +42,11 @@ TEST(PlayThroughServer, FourDevicesSeeTheServersEventsByteForByte) {
         std::vector<std::string> hostSeats;
         std::vector<std::vector<std::string>> friends; // the colours each friend takes
         int pawns;
+        const char* yellowLevel; // as the match event names the computer level, or nullptr for no computer
     };
     const Case cases[] = {
-        {{"person", "open", "open", "open"}, {{"Blue"}, {"Yellow"}, {"Green"}}, 2},
-        {{"open", "person", "computer", "open"}, {{"Red"}, {"Green"}}, 1},
+        {{"person", "open", "open", "open"}, {{"Blue"}, {"Yellow"}, {"Green"}}, 2, nullptr},
+        {{"open", "person", "computer-hard", "open"}, {{"Red"}, {"Green"}}, 1, "Hard"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -88,6 +89,10 @@ TEST(PlayThroughServer, FourDevicesSeeTheServersEventsByteForByte) {
         EXPECT_EQ(linesOf(*host.eventsPath), kept->events);
         for (const ClientOptions& f : friendOptions) EXPECT_EQ(linesOf(*f.eventsPath), kept->events);
         expectEveryMoveOffered(kept->events);
+        if (c.yellowLevel) {
+            ASSERT_FALSE(kept->events.empty());
+            EXPECT_EQ(nlohmann::json::parse(kept->events.front())["levels"]["Yellow"], c.yellowLevel);
+        }
         std::ifstream events(*host.eventsPath);
         const fair_dice::Verdict verdict = fair_dice::verifyEvents(events);
         EXPECT_EQ(verdict.failure, "");
