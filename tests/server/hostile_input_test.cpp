@@ -79,7 +79,8 @@ TEST(HostileInput, EachBadMessageGetsItsReasonAndChangesNothing) {
     // A device without a room, and one with another device's token.
     RawDevice stranger(running.port());
     stranger.send(R"({"t":"create","seats":["person","bogus","open","open"]})");
-    EXPECT_EQ((*stranger.until("error"))["reason"], "a seat is one of person, open, computer (or computer-easy, computer-hard) and empty");
+    EXPECT_EQ((*stranger.until("error"))["reason"],
+              "a seat is one of person, open, computer (or computer-easy, computer-hard) and empty");
     stranger.send(nlohmann::json{{"t", "resume"}, {"room", code}, {"token", std::string(32, '0')}}.dump());
     EXPECT_EQ((*stranger.until("error"))["reason"], "no device of that room has that token");
 
