@@ -106,7 +106,7 @@ struct Server::Impl {
         std::string closeReason;
     };
 
-    Impl(RoomService& service, ServerOptions options, std::function<double()> now)
+    Impl(RoomService& service, const ServerOptions& options, std::function<double()> now)
         : service(service), options(options), now(std::move(now)), acceptor(io), timer(io),
           started(std::chrono::steady_clock::now()) {
         const tcp::endpoint endpoint(asio::ip::make_address(options.host), options.port);
@@ -171,7 +171,7 @@ struct Server::Impl {
     ConnectionId lastId = 0;
 };
 
-Server::Server(RoomService& service, ServerOptions options, std::function<double()> now)
+Server::Server(RoomService& service, const ServerOptions& options, std::function<double()> now)
     : impl_(std::make_unique<Impl>(service, options, std::move(now))) {}
 
 Server::~Server() = default;

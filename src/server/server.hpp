@@ -21,7 +21,7 @@ struct ServerOptions {
 class Server {
 public:
     /// `now` is the clock the rooms' timers follow, in seconds.
-    Server(RoomService& service, ServerOptions options, std::function<double()> now);
+    Server(RoomService& service, const ServerOptions& options, std::function<double()> now);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

@@ -20,7 +20,7 @@ void stopOnSignal(int) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int serve(int argc, char** argv) {
     CLI::App app{"tablorix-server: the match server for playing Tablorix with friends on their own devices"};
     std::string listen = "127.0.0.1:8765";
     std::string storeFolder = server::FolderRoomStore::defaultFolder().string();
@@ -73,4 +73,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+// Whatever escapes start-up ends the server with its reason instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return serve(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "tablorix-server: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "tablorix-server: stopped by an unknown failure\n";
+    }
+    return 1;
 }

@@ -420,7 +420,12 @@ TEST_F(ResumeAfterKill, AMatchSavedInEachFormatStillContinuesAsItWasLeft) {
                 EXPECT_EQ(ViewController::Find().CoinsOf(kPlayOrder[c])[i]->get<Coin>()->CurrentTilePosition,
                           cells[c][i])
                     << colourName(kPlayOrder[c]) << " pawn " << i;
-        const auto& table = GameManager::Find().blockedIndexes;
+        GameManager& manager = GameManager::Find();
+        EXPECT_FALSE(AppController::sameDiceNumbers);
+        EXPECT_EQ(manager.redHumanTurns, 8) << "the person's turn count carries on for the rate-us prompt";
+        for (PawnType colour : {R, B, Y}) EXPECT_TRUE(manager.HasKilled(colour)) << colourName(colour);
+        EXPECT_FALSE(manager.HasKilled(G));
+        const auto& table = manager.blockedIndexes;
         EXPECT_EQ(std::count(table.begin(), table.end(), 84), 1) << "Blue's blockade on its goal";
         const Coin& first = *ViewController::Find().CoinsOf(R)[0]->get<Coin>();
         const Coin& second = *ViewController::Find().CoinsOf(R)[1]->get<Coin>();
