@@ -48,8 +48,8 @@ def wilson(wins, n, z=1.96):
     return centre - half, centre + half
 
 
-def tournament(pool, spec, matches, jobs, env):
-    name, level, rival, used, target, goal = spec
+def tournament(pool, line_up, matches, jobs, env):
+    name, level, rival, used, target, goal = line_up
     per_seat = math.ceil(matches / len(used))
     shards = max(1, jobs // len(used))
     runs = []
@@ -84,8 +84,8 @@ def main():
     print("|---|---|---|---|---|---|")
     met = True
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for spec in chosen:
-            name, level, played, finished, share, low, high, target, goal = tournament(pool, spec, args.matches,
+        for line_up in chosen:
+            name, level, played, finished, share, low, high, target, goal = tournament(pool, line_up, args.matches,
                                                                                       args.jobs, env)
             wanted = f"≥ {target:.0%}" + (f" (goal {goal:.0%})" if goal else "")
             holds = share >= target

@@ -10,17 +10,20 @@ weights found are written to src/match/hard_weights.hpp.
 """
 import argparse
 import concurrent.futures
-import importlib.util
+import importlib.machinery
 import os
 import re
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 HEADER = os.path.join(HERE, "..", "src", "match", "hard_weights.hpp")
 TRIALS = os.path.join(HERE, "tune-hard-trials.tsv")
 
-spec = importlib.util.spec_from_file_location("bench_players", os.path.join(HERE, "bench-players.py"))
-bench = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(bench)
+# The tournament code of bench-players.py, loaded as a module (its file name is not importable).
+loader = importlib.machinery.SourceFileLoader("bench_players", os.path.join(HERE, "bench-players.py"))
+bench = types.ModuleType(loader.name)
+bench.__file__ = loader.path
+loader.exec_module(bench)
 
 FIELDS = ["progress", "yard", "home", "column", "safe", "blockade", "risk", "riskBase", "noCapture", "opponents"]
 
