@@ -1,7 +1,7 @@
 'use strict';
 // The browser build in Debian's Chromium as a phone: it loads clean and draws the menu, a person plays
 // into a match by touch, a switch survives a reload, the game opens offline, and an idle menu rests.
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -9,25 +9,16 @@ const phone = require('./phone.js');
 
 const SPLASH = 0, MENU = 1, SEATS = 2, BOARD = 4;
 
-let browser;
-let served;
-before(async () => {
-  served = await phone.serveBuild();
-  browser = await phone.launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = phone.servedBrowser();
 
 async function phoneContext() {
-  return browser.newContext(phone.PHONE);
+  return session.browser.newContext(phone.PHONE);
 }
 
 // A new phone opens the game and waits on the main menu; `settle` ms let its entrance finish.
 async function openOnMenu(settle) {
   const context = await phoneContext();
-  const { page, errors } = await phone.openPhone(context, served.url);
+  const { page, errors } = await phone.openPhone(context, session.served.url);
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(settle);
   return { context, page, errors };
@@ -43,7 +34,7 @@ async function shotAround(page, world, halfWidth = 1.2) {
 
 test('the page loads without a console error, draws the menu, and rests while nothing changes', async () => {
   const context = await phoneContext();
-  const { page, errors } = await phone.openPhone(context, served.url);
+  const { page, errors } = await phone.openPhone(context, session.served.url);
   await phone.waitForScene(page, SPLASH);
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(1500); // the menu's entrance settles
@@ -109,7 +100,7 @@ test('a person taps into a match, rolls Red\'s dice and the match goes on', asyn
       return resume.call(this);
     };
   });
-  const { page, errors } = await phone.openPhone(context, served.url);
+  const { page, errors } = await phone.openPhone(context, session.served.url);
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(800);
   const audio = () => page.evaluate(() => window.Module.SDL2.audioContext.state);
@@ -185,7 +176,7 @@ test('the browser\'s back gesture and Escape are the game\'s back key, and the p
   await phone.waitForScene(page, SEATS);
   await page.evaluate(() => history.back());
   await phone.waitForScene(page, MENU);
-  assert.equal(page.url(), served.url, 'the step back stayed on the game');
+  assert.equal(page.url(), session.served.url, 'the step back stayed on the game');
 
   await page.waitForTimeout(800);
   await phone.tapObject(page, MENU, 'BtnPlay');
@@ -222,7 +213,7 @@ test('a switch toggled before a reload is still toggled after it', async () => {
 
 test('after one visit a reload with the network cut still opens the game', async () => {
   const context = await phoneContext();
-  const { page, errors } = await phone.openPhone(context, served.url);
+  const { page, errors } = await phone.openPhone(context, session.served.url);
   await phone.waitForScene(page, MENU);
   await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated');
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);

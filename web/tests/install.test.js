@@ -2,7 +2,7 @@
 // The installable app: a manifest for any orientation with its own id, separate plain and maskable
 // icons and a screenshot, a page that may be zoomed, and no app-store links in a browser build that
 // names no page of its own.
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -10,16 +10,7 @@ const phone = require('./phone.js');
 
 const MENU = 1;
 
-let browser;
-let served;
-before(async () => {
-  served = await phone.serveBuild();
-  browser = await phone.launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = phone.servedBrowser();
 
 test('the manifest allows any orientation, names its id, and lists plain and maskable icons and a screenshot', () => {
   const manifest = JSON.parse(fs.readFileSync(path.join(phone.webBuild, 'manifest.webmanifest'), 'utf8'));
@@ -40,8 +31,8 @@ test('the manifest allows any orientation, names its id, and lists plain and mas
 });
 
 test('with no page of its own the browser build opens no app store from the menu', async () => {
-  const context = await browser.newContext(phone.PHONE);
-  const { page, errors } = await phone.openPhone(context, served.url);
+  const context = await session.browser.newContext(phone.PHONE);
+  const { page, errors } = await phone.openPhone(context, session.served.url);
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(1200);
   const opened = [];
@@ -57,7 +48,7 @@ test('with no page of its own the browser build opens no app store from the menu
 });
 
 test('on a slow line the first load tells how much of the download has come', async () => {
-  const context = await browser.newContext(phone.PHONE);
+  const context = await session.browser.newContext(phone.PHONE);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -66,7 +57,7 @@ test('on a slow line the first load tells how much of the download has come', as
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 200000, uploadThroughput: 100000 });
   const shown = [];
   const watching = (async () => {
-    await page.goto(served.url, { waitUntil: 'commit' });
+    await page.goto(session.served.url, { waitUntil: 'commit' });
     for (;;) {
       const text = await page.evaluate(() => (document.getElementById('status')?.hidden ? null : document.getElementById('status')?.textContent)).catch(() => undefined);
       if (text === null) return;

@@ -1,22 +1,13 @@
 'use strict';
 // A screen-reader user sets up and plays a match from the keyboard alone: the canvas holds the focus
 // from the start, and every focus move and change is told in the live region.
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const phone = require('./phone.js');
 
 const MENU = 1, SEATS = 2, RULES = 3, BOARD = 4;
 
-let browser;
-let served;
-before(async () => {
-  served = await phone.serveBuild();
-  browser = await phone.launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = phone.servedBrowser();
 
 const lastTold = (page) => page.evaluate(() => document.getElementById('narration').lastElementChild?.textContent);
 
@@ -40,13 +31,13 @@ async function tabTo(page, wanted, limit = 30) {
 }
 
 test('from the keyboard alone a match is set up and a pawn played, every step told', async () => {
-  const context = await browser.newContext({ ...phone.PHONE, hasTouch: false, isMobile: false });
+  const context = await session.browser.newContext({ ...phone.PHONE, hasTouch: false, isMobile: false });
   await context.addInitScript(() => {
     if (!localStorage.getItem('tablorix-preferences')) {
       localStorage.setItem('tablorix-preferences', 'tablorix-preferences 1\nComputerSpeed=2\n');
     }
   });
-  const { page, errors } = await phone.openPhone(context, `${served.url}?seed=9`);
+  const { page, errors } = await phone.openPhone(context, `${session.served.url}?seed=9`);
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(1000);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas has the focus at start');

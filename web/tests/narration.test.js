@@ -1,31 +1,22 @@
 'use strict';
 // A screen reader hears every sentence of a match: the page's live region holds each one, in order,
 // however many come within one frame (computers at Instant speed tell several a frame).
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const phone = require('./phone.js');
 
 const MENU = 1, SEATS = 2;
 
-let browser;
-let served;
-before(async () => {
-  served = await phone.serveBuild();
-  browser = await phone.launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = phone.servedBrowser();
 
 test('every sentence of a hundred events of a seeded match at Instant speed reaches the live region, in order', async () => {
-  const context = await browser.newContext(phone.PHONE);
+  const context = await session.browser.newContext(phone.PHONE);
   await context.addInitScript(() => {
     if (!localStorage.getItem('tablorix-preferences')) {
       localStorage.setItem('tablorix-preferences', 'tablorix-preferences 1\nComputerSpeed=2\n');
     }
   });
-  const { page, errors } = await phone.openPhone(context, `${served.url}?seed=21`);
+  const { page, errors } = await phone.openPhone(context, `${session.served.url}?seed=21`);
   await phone.waitForScene(page, MENU);
   // What the game tells (each call into the page) and what a reader finds in the region once the page's
   // task is over, as a screen reader does: lines it has not read yet.

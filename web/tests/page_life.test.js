@@ -2,27 +2,18 @@
 // The page's life around the game: the browser's Back leaves the game from a resting main menu and
 // after Quit, the end of the game stands on a plain screen of its own, and a hidden page is silent and
 // draws nothing.
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const phone = require('./phone.js');
 
 const MENU = 1, SEATS = 2;
 
-let browser;
-let served;
-before(async () => {
-  served = await phone.serveBuild();
-  browser = await phone.launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = phone.servedBrowser();
 
 // A phone that visited another page first, then opened the game and waits on its menu.
 async function openAfterAnotherPage(context) {
   const { page, errors } = await phone.openPhone(context, 'about:blank');
-  await page.goto(served.url);
+  await page.goto(session.served.url);
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(800);
   return { page, errors };
@@ -31,13 +22,13 @@ async function openAfterAnotherPage(context) {
 const guardGone = (page) => page.waitForFunction(() => !(history.state && history.state.tablorix));
 
 test('Back steps back through the game\'s screens, then leaves from the resting menu', async () => {
-  const context = await browser.newContext(phone.PHONE);
+  const context = await session.browser.newContext(phone.PHONE);
   const { page, errors } = await openAfterAnotherPage(context);
   await phone.tapObject(page, MENU, 'BtnPlay');
   await phone.waitForScene(page, SEATS);
   await page.goBack({ waitUntil: 'commit' }).catch(() => {});
   await phone.waitForScene(page, MENU);
-  assert.equal(page.url(), served.url, 'Back left the seat screen for the menu');
+  assert.equal(page.url(), session.served.url, 'Back left the seat screen for the menu');
 
   // A tap on the menu that opens nothing leaves it at rest as well.
   await phone.tapWorld(page, { x: -8, y: 9 });
@@ -49,7 +40,7 @@ test('Back steps back through the game\'s screens, then leaves from the resting 
 });
 
 test('after Quit the end stands on a plain screen, and Back leaves the game', async () => {
-  const context = await browser.newContext(phone.PHONE);
+  const context = await session.browser.newContext(phone.PHONE);
   const { page, errors } = await openAfterAnotherPage(context);
   await phone.tapObject(page, MENU, 'BtnQuit');
   await page.waitForFunction(() => window.tablorixDialogOpen === true);
@@ -80,7 +71,7 @@ test('after Quit the end stands on a plain screen, and Back leaves the game', as
 });
 
 test('a hidden page plays no sound and asks for no frames, and both come back when shown', async () => {
-  const context = await browser.newContext(phone.PHONE);
+  const context = await session.browser.newContext(phone.PHONE);
   await context.addInitScript(() => {
     window.framesAsked = 0;
     const ask = window.requestAnimationFrame.bind(window);
@@ -89,7 +80,7 @@ test('a hidden page plays no sound and asks for no frames, and both come back wh
       return ask(callback);
     };
   });
-  const { page, errors } = await phone.openPhone(context, served.url);
+  const { page, errors } = await phone.openPhone(context, session.served.url);
   await phone.waitForScene(page, MENU);
   await page.waitForTimeout(800);
   await phone.tapObject(page, MENU, 'BtnPlay'); // the first tap starts the sound

@@ -2,6 +2,7 @@
 // Drives the browser build in Debian's Chromium as a phone: a served build, a touch screen of about
 // 390 × 844 at three pixels a point, taps at the places the game's own scene layout gives.
 const { execFileSync } = require('node:child_process');
+const { before, after } = require('node:test');
 const fs = require('node:fs');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
@@ -189,7 +190,21 @@ async function playRed(page, done, seconds = 60) {
   }
 }
 
+/** Serves the build and launches the browser before a file's tests, and closes both after them. */
+function servedBrowser() {
+  const session = {};
+  before(async () => {
+    session.served = await serveBuild();
+    session.browser = await launch();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.served?.server.close();
+  });
+  return session;
+}
+
 module.exports = {
-  PHONE, repo, webBuild, nodeGame, launch, serveBuild, sceneLayout, objectPosition, worldToPage, tapWorld, tapObject,
+  PHONE, repo, webBuild, nodeGame, launch, serveBuild, servedBrowser, sceneLayout, objectPosition, worldToPage, tapWorld, tapObject,
   openPhone, waitForScene, samplePng, chooserButton, seatRedAndStart, playRed,
 };
